@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/application.h"
+#include "platform/engine/bitmap.h"
+#include "platform/engine/geometry.h"
+
+namespace engine {
+
+class Compositor;
+
+struct HostOptions {
+  std::string assetsDir{};
+  // Empty: a fresh temporary folder, removed when the host ends.
+  std::string saveDir{};
+  uint32_t seed = 1;
+  bool drawing = true;
+  Size deviceSize{1280, 720};
+  bool hasVibrator = false;
+};
+
+// What the window and the headless host share: the life of one application. One host at a time.
+class Host {
+ public:
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // Starts the activity, then the application: host.launch(engine::startUp()).
+  bool launch(std::unique_ptr<Application> application);
+  void enterBackground();
+  void enterForeground();
+
+ protected:
+  explicit Host(const HostOptions& options);
+  ~Host();
+
+  // Brings the picture of the design area up to date with the scene.
+  const Compositor& compose();
+
+ private:
+  std::string temporaryDir_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<Compositor> compositor_;
+  bool inBackground_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// Milliseconds since the host started. A headless host counts frames, not real time.
+int64_t clockMilliseconds();
+
+// The shared MT19937 engine: its next 32-bit value, and a number from 0 to 2^31 - 1.
+uint32_t randomWord();
+int32_t randomNumber();
+void seedRandom(uint32_t seed);
+
+// One line on standard error. Debug lines show only when VOLTBOY_DEBUG is set.
+void logError(std::string_view message);
+void logDebug(std::string_view tag, std::string_view message);
+
+}  // namespace engine
