@@ -8,7 +8,8 @@
 #include <vector>
 
 namespace audio {
-class Voice;
+class Source;
+struct Voice;
 using Clip = std::vector<int16_t>;
 }  // namespace audio
 
@@ -55,7 +56,7 @@ class CkSound {
   // Null when the file is missing or damaged.
   static std::unique_ptr<CkSound> newStreamSound(const std::string& path);
 
-  explicit CkSound(std::unique_ptr<audio::Voice> voice);
+  explicit CkSound(std::unique_ptr<audio::Source> source);
   ~CkSound();
 
   // Plays from the beginning.
