@@ -1,0 +1,379 @@
+// The game as one object. Its state is in game_state.h; its functions are listed here, under the
+// file that defines them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "applet/core/game_state.h"
+#include "applib/keys.h"
+#include "applib/task_manager.h"
+#include "handset/dib_manager.h"
+#include "handset/display.h"
+#include "handset/file_manager.h"
+
+class VirtualPad;
+namespace tamo_lib {
+class Lib_2DSprite;
+}
+
+inline constexpr int kScreenSize = 240;
+
+// Handset colours are 0xBBGGRR00.
+inline constexpr uint32_t kBlack = 0;
+inline constexpr uint32_t kWhite = 0xffffff00;
+
+// Where a text in the bitmap font sits, relative to its x.
+namespace FontAlign {
+enum Number { kLeft, kCentre, kRight };
+}  // namespace FontAlign
+
+// Given in place of a palette number: back to the picture's own colours.
+inline constexpr int kOwnPalette = -1;
+
+// Colours loaded once at start-up.
+struct PaletteSet {
+  using Colours = std::array<uint32_t, 16>;
+  Colours fontPalRed{};
+  Colours fontPalBlue{};
+  Colours fontPalGreen{};
+  std::array<Colours, 9> heroWeaponPalSet{};
+  std::array<Colours, 9> iconWeaponPalSet{};
+};
+
+// The actors' built-in tables, wired once by the loading scenes.
+struct ActorTables {};
+
+class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
+               private _AEEApplet,
+               public GameState,
+               public PaletteSet,
+               public ActorTables {
+ public:
+  std::unique_ptr<tamo_lib::Lib_2DSprite> padBackground;
+  std::unique_ptr<VirtualPad> pad;
+  std::unique_ptr<tamo_lib::Lib_2DSprite> titleSprite;
+  DISPLAY display;
+  GRAPHICS graphics;
+  FILE_MANAGER fileManager;
+  DIB_MANAGER dibManager;
+  int16_t screenX = 0;  // the origin that the drawing functions add
+  int16_t screenY = 0;
+  int32_t fpsRate = 0;
+
+  // ==== core/ ===================================================================================
+
+  // applet.cpp
+  APPLET();
+  ~APPLET() override;
+  static APPLET* GetAPP();
+  void init() override;
+  void update() override;
+  void exit() override {}
+  static int Initialize(APPLET* applet);
+  int CreateInterface();
+  static void AppMain(APPLET* applet);
+  void KeyCheck(int index, unsigned mask);
+  void KeyReset();
+  void FuncInit();
+  void SystemFree();
+  static void ReturnTask(APPLET*) {}
+  void SetFPSRate(int rate) { fpsRate = rate; }
+  void applyGameSpeed();  // the frame rate of play, from the save record
+  void playSound(int sound) { media.se_play(sound, 0); }
+  void emptyActorPool();
+  void stepActors();  // without collisions
+  void WaitInit();
+  void WaitCtrl();
+  void WaitDraw();
+
+  // soft_keys.cpp
+  void disableSoftKeys();
+  void enablePlaySoftKeys();
+  void SLST_None();
+  void SLST_Back();
+  void SLST_Menu();
+  void SLST_Exit();
+  void SLST_V_Buster();
+  void SRST_None();
+  void SRST_Weapon();
+  void SLDT_None();
+  void SLDT_Exit();
+  void SLDT_Back();
+  void SLDT_Menu();
+  void SLDT_V_Buster();
+  void SRDT_None();
+  void SRDT_Back();
+  void SRDT_Weapon();
+  void SoftKeyDraw(const char* text, _AEERect box);
+
+  // save_record.cpp
+  int LoadDataBase();
+  int SaveDataBase();
+  void SaveHiScore();
+  void saveStageClear();  // marks stageNo cleared, and saves that with the tanks held
+
+  // state_reset.cpp
+  void GameInitSet();
+  void InitVoltData();
+  void InitVoltDataAll();
+  void WeaponInit();
+  void ObjectInit();
+  void restoreTakenItems();
+
+  // drawing.cpp
+  void Draw(int x, int y, const _C_CONV& cut);
+  void Draw(const _C_CONV& cut, int x, int y, int flags);
+  void Draw(int x, int y, const _C_CONV& cut, int unused);  // without the origin
+  void Draw(int x, int y, const _C_CONV& cut, int flags, uint32_t* palette);
+  void Draw(int x, int y, int sx, int sy, int w, int h, int slot, int entry);
+  void DrawBackBuf(int x, int y, int buffer, _AEERect source);
+  void DrawBackBuf2(int x, int y, int buffer, _AEERect source);
+  void Fill(_AEERect rect, uint32_t colour);
+  void Fill(int x, int y, int w, int h, uint32_t colour);
+  void FillTest(int x, int y, int w, int h, uint32_t colour);  // into the bound back buffer
+  void Frame(int x, int y, int w, int h, uint32_t colour);
+  void FillAlpha(_AEERect rect, uint32_t colour, int alpha);
+  void fillScreen(uint32_t colour) { Fill(0, 0, kScreenSize, kScreenSize, colour); }
+  void DrawScreenMask();
+  void ChangePalette(int slot, uint32_t* palette);
+
+  // text.cpp
+  void DrawText(const char* text, DISPLAY::FONT_KIND kind, uint32_t colour, _AEERect box,
+                DISPLAY::ALIGN align);
+  void DrawText(const char* text, int x, int y, int w, int h, DISPLAY::FONT_KIND kind,
+                uint32_t colour, DISPLAY::ALIGN align);
+  void DrawClipText(const char* text, int x, int y, int w, int h, DISPLAY::FONT_KIND kind,
+                    uint32_t colour, DISPLAY::ALIGN align, int cx, int cy, int cw, int ch);
+  void DrawImageFont(std::string_view text, int x, int y, int align, uint32_t* palette = nullptr);
+  int DrawTextSPString(std::string_view text, int x, int y, uint32_t colour, int count);
+
+  // ==== stage/ ==================================================================================
+
+  // stage_file.cpp
+  int LoadStageData();
+  void ReleaseMapData();
+
+  // map_queries.cpp. A query that finds a cell leaves it in queryCol and queryRow.
+  int GetStartYPos() const { return startRowY; }
+  int GetBlockNo(int x, int y);
+  int GetCeilingBlockNo(int x, int y);
+  int GetOrderNo(int x, int y);
+  void GetBlockPos(int x, int y) { GetBlockNo(x, y); }
+  int OtoB(int order);
+  int viewOrder() { return GetOrderNo(viewLeft() + 1, viewTop()); }
+  int viewBlock() { return GetCeilingBlockNo(viewLeft() + 1, viewTop()); }
+  int heroOrder();
+  // Here dx and dy hold the right and bottom edges. Rectangles that only touch do not overlap.
+  static bool CollisionCheck(_AEERect a, _AEERect b) {
+    return b.x < a.dx && a.x < b.dx && b.y < a.dy && a.y < b.dy;
+  }
+  void Map_MS_LiftChange(int dir);
+  void Map_G5_WaterChipClear();
+  void Map_G3_WaterChipClear();
+
+  // map_renderer.cpp
+  void StageDrawInit();
+  void DrawBlockInit();
+  void DrawBlock(int keep);
+  void DrawBlockP(int keep);
+  void DrawBlock_H(int down, int keep);
+  void DrawBlockP_H(int down, int keep);
+  void updateMapLayers();  // both kinds of layer, without showing either
+  void MapScrollMove_H();
+  void UpDataBlockInit();
+  void UpDataBlockInitC();
+  void DrawImage_BackGround();
+  void DrawImage_MainScreen();
+  void DrawBlock_G6_PalAni(int type, int mode);
+
+  // palettes.cpp
+  void SetPalette(int slot, int palette);
+  void SetPaletteEx(int slot, int palette);  // and the mirrored copy in slot + 1
+  void SetPalette2(int slot, int palette);   // reloads a palette that is already held
+  void SetPaletteEx2(int slot, int palette);
+  void SetEnemyPalette();
+  void LoadCursorFontPalette();
+  void LoadWeaponPalette();
+  void StagePalChange(int layer);
+  void StagePalAni();
+  void StagePalChangeBomBlock();
+  void Map_CS_WarpScreenPalChange();
+  void Map_CS_ScreenPalChange();
+
+  // screen_effects.cpp
+  void Map_QS_FadeCheck();
+  void Map_QS_StageFade();
+  void Map_G6_StageBlack();
+  void SetFlash(uint32_t colour, int alpha);
+  void DrawFlash();
+  void Map_G6_ClearEvent();
+
+  // star_field.cpp
+  void StarBackDrawInit(int set, int variant, int relative);
+
+  // camera.cpp
+  void MapScrollMove_W();
+  int BackScrollLimitCorrection(bool apply);
+  int BackScrollMiddleCorrection();
+  bool BackScrollMiddleMoveSet(int column);
+  bool BackScrollMiddleStopSet(int column);
+  void WMiddleScroll();
+  void Map_AutoScroll_C();
+  void Map_G1_ScrollStop();
+  bool Map_G2_ScrollStop();
+
+  // screen_flip.cpp
+  void SetScroolH();
+  void MapUDScrollCheck();
+  void MoveScroolH();
+  bool ShotDie() const { return udScrollFlag != Flip::kNone || playerDead; }
+
+  // spawner.cpp
+  void MapObjCreate();
+  void MapEnemyCreateR();
+  void MapEnemyCreateL();
+  void MapEnemyCreateS();
+  void MapItemCreateR();
+  void MapItemCreateL();
+  void MapItemCreateS();
+  void MapObjCreateEx();
+  void EneExCreate(int list, int entry, int chara);
+
+  // doors.cpp
+  int DoorCheck();
+  int Map_G_DoorCheck();
+  void Door_Open();
+  void DoorProcessingSet();
+  void DoorProOpenSet();
+  void DoorProOpen_All();
+  void DoorProOpen_H();
+  void DoorProOpenSet_End();
+  void DoorProClauseSet();
+  void DoorProClause_All();
+  void DoorProClause_H();
+  void DoorProClauseSet_End();
+  void DoorProClauseEnd();
+  void DoorChipCloseSet();
+
+  // boss_rooms.cpp
+  void BossFloorCheck();
+  void Map_G1_BossStartCheck();
+  void Map_G2_BossFloorCheck();
+  void Map_G2_BossStartCheck();
+  void Map_G3_BossStartCheck();
+  void Map_G4_BossFloorCheck();
+  void Map_G4_BossStartCheck();
+  void Map_G6_BossStartCheck();
+  void VsBossStart();
+  void Map_G_VsBossStart();
+  void Map_G5_VsBossStart();
+  void Map_G6_VsBossStart();
+  void LifeDrawCharge();
+
+  // teleporter_room.cpp
+  void Map_G5_Warp_Cleate();
+  void Map_G5_Warp_Check();
+  void Map_G5_VsBossStartInit(int pad);
+  void Map_G5_Warp_BossDown();
+  void Map_G5_Warp_End();
+  void Map_G5_BossCleate();
+
+  // ==== screens/ ================================================================================
+
+  // play.cpp
+  void GameMainInit();
+  void GameMainCtrl();
+  void GameMainDraw();
+  void GameMainCkpt();
+
+  // boss_intro.cpp
+  void GameStartInit();
+  void GameStartCtrl();
+  void GameStartDraw();
+
+  // ready.cpp
+  void StartReadyInit();
+  void ReadyInit();
+  void StartReadyCtrl();
+  void StartReadyDraw();
+  void StartReadyCkpt();
+
+  // gauges.cpp. Values are in ticks; row is a row of GageColor.
+  void VoltboyLifeGuageCreate(int x, int y, int value, int row);
+  void VoltboyLifeGuageDraw();
+  void BossLifeGuageCreate(int x, int y, int value, int row);
+  void BossLifeGuageDraw();
+  void WeaponGuageCreate(int x, int y, int value, int row);
+  void WeaponGuageDraw(int x, int y, int row);
+  void GaugeDrawWS(int x, int y, int value, int row);
+
+  // furniture.cpp
+  void ClearScreen();
+  void WindowDraw(int rows, int y, bool shadow, int palette);
+  void BossPauseOBI(int x, int y, int w, int h);
+  void WEPRect(int x, int y, int w, int h);
+  void DrawBuilding(int height, int offset, int bottom);
+
+  // menu_cursor.cpp. Each answers whether a direction key counted.
+  bool CursolCtrl();
+  bool CursolCtrl2();
+  bool CursolCtrlMulti();
+
+  // The menus and the screens between stages.
+  void Loading00();
+  void GameEndMenuInit();
+  void OptionCtrl();
+  void GameOptionInit();
+  void GameOptionCtrl();
+  void GameModeSelectCtrl();
+  void GameModeSelectEnd();
+  void FpsSpeedSelectCtrl();
+  void ContinueSelectCtrl();
+  void StageSelectInit();
+  void StageSelectCtrl();
+  void GormStageSelectInit();
+  void GormStageSelectCtrl();
+  void GormStageSelectDraw();
+  void SC_GormAnimInit();
+  void WeaponSelectInit();
+  void WeaponAutoSelect();
+  void GameContinueInit();
+  void GameOverInit();
+  void WeaponGetInit();
+  void SC_RoundDispInit();
+  void setBossRushStageListMake();
+  void EndingInit();
+
+  // ==== actors/ =================================================================================
+
+  // Creation, at positions in pixels. Each gives null when the pool refuses.
+  GENERAL_TASK* PlayerCreate(int imageSet, int x, int y, int dir);
+  GENERAL_TASK* EnemyCreate(int link, int chara, int x, int y, int dir);
+  GENERAL_TASK* EnemyShotCreate(int chara, int x, int y, int dir);
+  GENERAL_TASK* ItemCreate(int link, int type, int x, int y);
+  GENERAL_TASK* ItemCreate2(int type, int x, int y);
+  GENERAL_TASK* ObjCreate(int kind, int chara, int imageSet, int x, int y, int anim);
+  void ClearTask();
+
+  // The loaders of ActorTables.
+  int SetActionData();
+  void SetConvData();
+  int SetConvPatData();
+  void SetConvPatMaxData();
+  int SetSavePointData();
+  void SetSavePointCorrectionData();
+  int SetSavePointCheckData();
+  void ReleaseSavePointCheckData();
+};
+
+template <void (APPLET::*Member)()>
+void forwardScene(APPLET* applet) {
+  (applet->*Member)();
+}
+
+// The SCENE_FUNC that runs a member function: ctrlFunc = scene<&APPLET::MenuInit>;
+template <void (APPLET::*Member)()>
+inline constexpr SCENE_FUNC scene = &forwardScene<Member>;
