@@ -100,25 +100,6 @@ enum : int {
 };
 }
 
-namespace Weapon {
-enum : int {
-  kBuster,
-  kRollingBubble,  ///< Vadaze Vedi
-  kTornadoVolley,  ///< Duz Ivavazi
-  kBoomerang,      ///< Vezor Aruzaruvo
-  kChargedFlame,   ///< Rerive Duro
-  kOrbitShield,    ///< Ride Dirade
-  kAimedBlade,     ///< Vezez Uvavi
-  kTimeFreeze,     ///< Rovi Devavuv
-  kStickyBomb,     ///< Zuziz Irodaz
-  kItem1,
-  kItem2,
-  kItem3,
-  kEnergyTank,  ///< Only a cell of the weapon menu.
-  kNone = 255,  ///< In `hitWeapon`: not hit this frame.
-};
-}
-
 /// The hero's animations.
 namespace HeroAnim {
 enum : int {

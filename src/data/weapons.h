@@ -19,6 +19,7 @@ enum Number : int8_t {
   kItem3,
   kEnergyTank,  // only in the weapon menu
 };
+inline constexpr uint8_t kNone = 255;  // in hitWeapon: not hit
 }  // namespace Weapon
 
 inline constexpr int kWeaponSlots = 13;

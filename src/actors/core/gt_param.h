@@ -6,8 +6,8 @@
 #include "actors/core/fix8.h"
 #include "data/actor_names.h"
 #include "data/actor_tables.h"
+#include "data/weapons.h"
 
-inline constexpr int kFullLife = 28;
 inline constexpr int kNoLink = -1;
 
 /// Everything that moves, animates or can be hurt about one actor.

@@ -43,14 +43,10 @@ struct PaletteSet {
   std::array<Colours, 9> iconWeaponPalSet{};
 };
 
-// The actors' built-in tables, wired once by the loading scenes.
-struct ActorTables {};
-
 class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
                private _AEEApplet,
                public GameState,
-               public PaletteSet,
-               public ActorTables {
+               public PaletteSet {
  public:
   std::unique_ptr<tamo_lib::Lib_2DSprite> padBackground;
   std::unique_ptr<VirtualPad> pad;
@@ -357,16 +353,6 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   GENERAL_TASK* ItemCreate2(int type, int x, int y);
   GENERAL_TASK* ObjCreate(int kind, int chara, int imageSet, int x, int y, int anim);
   void ClearTask();
-
-  // The loaders of ActorTables.
-  int SetActionData();
-  void SetConvData();
-  int SetConvPatData();
-  void SetConvPatMaxData();
-  int SetSavePointData();
-  void SetSavePointCorrectionData();
-  int SetSavePointCheckData();
-  void ReleaseSavePointCheckData();
 };
 
 template <void (APPLET::*Member)()>

@@ -19,7 +19,6 @@
 #include "handset/vibrate_manager.h"
 
 class APPLET;
-class GENERAL_TASK;
 
 using SCENE_FUNC = void (*)(APPLET*);
 
@@ -235,7 +234,7 @@ struct DoorState {
 };
 
 struct BossRoomState {
-  GENERAL_TASK* bossTask = nullptr;
+  ActorRef bossTask;
   bool bossIntroOn = false;
   bool bossFightOn = false;
   int32_t bossStartState = 0;
@@ -248,7 +247,7 @@ inline constexpr int kCentrePad = 9;
 
 struct TeleporterState {
   std::array<GENERAL_TASK*, kBossStageCount> padTeleporter{};
-  GENERAL_TASK* returnPad = nullptr;
+  ActorRef returnPad;
   int32_t warpPad = 0;
   int32_t lastWarpPad = 0;
   bool returnPadOn = false;
@@ -287,11 +286,11 @@ struct GeneratorState {
 };
 
 struct HeroState {
-  GENERAL_TASK* playerTask = nullptr;
+  ActorRef playerTask;
   bool playerFrozen = false;
 
   // Terrain.
-  GENERAL_TASK* ridePlatform = nullptr;
+  ActorRef ridePlatform;
   bool playerTerrainPass = false;
   bool playerInWater = false;
   bool splashDone = true;  // no splash for a hero who starts in water
@@ -307,7 +306,7 @@ struct HeroState {
   int32_t windSpeed = 0;
 
   // Firing.
-  std::array<GENERAL_TASK*, 3> lastShot{};
+  std::array<ActorRef, 3> lastShot{};
   int32_t autoFireWait = 0;
   bool fireLatch = false;
   bool boomerangHold = false;
@@ -317,7 +316,7 @@ struct HeroState {
   bool timeStopOn = false;
 
   // Damage and death.
-  std::array<GENERAL_TASK*, 12> deathOrbs{};
+  std::array<ActorRef, 12> deathOrbs{};
   bool deathOrbDrift = false;
   bool playerDead = false;
   bool ladderHurt = false;
@@ -332,9 +331,9 @@ struct EnemyState {
   int32_t kunePending = 0;
 
   // Bosses.
-  std::array<GENERAL_TASK*, 2> bossDeathFx{};
-  std::array<GENERAL_TASK*, 14> pairBlock{};
-  std::array<GENERAL_TASK*, 5> trapTurret{};
+  std::array<ActorRef, 2> bossDeathFx{};
+  std::array<ActorRef, 14> pairBlock{};
+  std::array<ActorRef, 5> trapTurret{};
   uint8_t dragonShotCount = 0;
   bool tankEntering = false;
 };
