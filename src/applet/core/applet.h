@@ -10,6 +10,7 @@
 #include "applet/core/game_state.h"
 #include "applib/keys.h"
 #include "applib/task_manager.h"
+#include "data/resources.h"
 #include "handset/dib_manager.h"
 #include "handset/display.h"
 #include "handset/file_manager.h"
@@ -19,28 +20,18 @@ namespace tamo_lib {
 class Lib_2DSprite;
 }
 
-inline constexpr int kScreenSize = 240;
-
-// Handset colours are 0xBBGGRR00.
-inline constexpr uint32_t kBlack = 0;
-inline constexpr uint32_t kWhite = 0xffffff00;
-
 // Where a text in the bitmap font sits, relative to its x.
 namespace FontAlign {
 enum Number { kLeft, kCentre, kRight };
 }  // namespace FontAlign
 
-// Given in place of a palette number: back to the picture's own colours.
-inline constexpr int kOwnPalette = -1;
-
 // Colours loaded once at start-up.
 struct PaletteSet {
-  using Colours = std::array<uint32_t, 16>;
-  Colours fontPalRed{};
-  Colours fontPalBlue{};
-  Colours fontPalGreen{};
-  std::array<Colours, 9> heroWeaponPalSet{};
-  std::array<Colours, 9> iconWeaponPalSet{};
+  Palette fontPalRed{};
+  Palette fontPalBlue{};
+  Palette fontPalGreen{};
+  std::array<Palette, 9> heroWeaponPalSet{};
+  std::array<Palette, 9> iconWeaponPalSet{};
 };
 
 class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
@@ -58,6 +49,18 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   int16_t screenX = 0;  // the origin that the drawing functions add
   int16_t screenY = 0;
   int32_t fpsRate = 0;
+  bool stageErrorReported = false;
+
+  // The hero's and the boss's parameters. While there is none, a blank block stands in.
+  GT_PARAM& hero() { return playerTask ? *playerTask->param : gtManager.standIn(); }
+  GT_PARAM& boss() { return bossTask ? *bossTask->param : gtManager.standIn(); }
+  bool heroIn(StateFunc stateFunc) const {
+    return playerTask && playerTask->stateFunc == stateFunc;
+  }
+  bool heroDying() const { return heroIn(state<&GENERAL_TASK::GTS_P_Die>); }
+  void changeHeroState(StateFunc stateFunc) {
+    if (playerTask) playerTask->changeState(stateFunc);
+  }
 
   // ==== core/ ===================================================================================
 
@@ -123,7 +126,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Draw(int x, int y, const _C_CONV& cut);
   void Draw(const _C_CONV& cut, int x, int y, int flags);
   void Draw(int x, int y, const _C_CONV& cut, int unused);  // without the origin
-  void Draw(int x, int y, const _C_CONV& cut, int flags, uint32_t* palette);
+  void Draw(int x, int y, const _C_CONV& cut, int flags, const uint32_t* palette);
   void Draw(int x, int y, int sx, int sy, int w, int h, int slot, int entry);
   void DrawBackBuf(int x, int y, int buffer, _AEERect source);
   void DrawBackBuf2(int x, int y, int buffer, _AEERect source);
@@ -134,7 +137,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void FillAlpha(_AEERect rect, uint32_t colour, int alpha);
   void fillScreen(uint32_t colour) { Fill(0, 0, kScreenSize, kScreenSize, colour); }
   void DrawScreenMask();
-  void ChangePalette(int slot, uint32_t* palette);
+  void ChangePalette(int slot, const uint32_t* palette);
 
   // text.cpp
   void DrawText(const char* text, DISPLAY::FONT_KIND kind, uint32_t colour, _AEERect box,
@@ -143,7 +146,8 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
                 uint32_t colour, DISPLAY::ALIGN align);
   void DrawClipText(const char* text, int x, int y, int w, int h, DISPLAY::FONT_KIND kind,
                     uint32_t colour, DISPLAY::ALIGN align, int cx, int cy, int cw, int ch);
-  void DrawImageFont(std::string_view text, int x, int y, int align, uint32_t* palette = nullptr);
+  void DrawImageFont(std::string_view text, int x, int y, int align,
+                     const uint32_t* palette = nullptr);
   int DrawTextSPString(std::string_view text, int x, int y, uint32_t colour, int count);
 
   // ==== stage/ ==================================================================================
@@ -268,6 +272,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Map_G5_VsBossStart();
   void Map_G6_VsBossStart();
   void LifeDrawCharge();
+  void createBoss(int chara, int x, int y, int dir);  // with full life, as bossTask
 
   // teleporter_room.cpp
   void Map_G5_Warp_Cleate();

@@ -246,6 +246,7 @@ inline constexpr int kReturnPad = 8;
 inline constexpr int kCentrePad = 9;
 
 struct TeleporterState {
+  // Set until the pad's boss is beaten, even after its actor has gone: not to be read through.
   std::array<GENERAL_TASK*, kBossStageCount> padTeleporter{};
   ActorRef returnPad;
   int32_t warpPad = 0;

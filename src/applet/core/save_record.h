@@ -5,8 +5,6 @@
 #include <atomic>
 #include <cstdint>
 
-inline constexpr char SAVE_FILE_NAME[] = "database2";
-
 namespace Save {
 
 enum Word : int {
