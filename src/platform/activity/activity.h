@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/audio/audio_kit.h"
+
 // The application's activity: the vibrator and a local game service. Every function may be called
 // from any thread.
 namespace activity {
@@ -30,9 +32,11 @@ struct Natives {
   void (*getActivityResultCode)(const char* code) = nullptr;
 };
 void registerNatives(const Natives& natives);
+// What initCricket starts the audio kit with.
+CkConfig audioConfig();
 
 // For hosts. The activity exists from create() to destroy(); start() has it call initCricket.
-void create(const std::string& writablePath, bool hasVibrator);
+void create(const std::string& writablePath, bool hasVibrator, CkConfig audio);
 void start();
 void destroy();
 

@@ -22,6 +22,7 @@ struct Area {
   int height() const { return last - first; }
   bool empty() const { return right <= left || last <= first; }
   Area intersection(const Area& other) const;
+  bool contains(const Area& other) const { return intersection(other) == other; }
   Area hull(const Area& other) const;
   bool operator==(const Area&) const = default;
 };

@@ -48,5 +48,7 @@ void touchEnded(int id, Vec2 location);
 void touchEnded(int id);
 void cancelTouches();
 void keyReleased(KeyCode key);
+// Forgets every listener and finger.
+void resetEvents();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_kit.h"
 #include "platform/engine/application.h"
 #include "platform/engine/bitmap.h"
 #include "platform/engine/geometry.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Compositor;
+class Node;
 
 struct HostOptions {
   std::string assetsDir{};
@@ -34,11 +36,11 @@ class Host {
   void enterForeground();
 
  protected:
-  explicit Host(const HostOptions& options);
+  Host(const HostOptions& options, CkOutput audio);
   ~Host();
 
-  // Brings the picture of the design area up to date with the scene.
-  const Compositor& compose();
+  // Brings the picture of the design area up to date with the scene, and with a cover above it.
+  const Compositor& compose(const Node* cover = nullptr);
 
  private:
   std::string temporaryDir_;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Milliseconds since the host started. A headless host counts frames, not real time.
+// The length of all the frames run so far, so that a headless run reads the same times as a real one.
 int64_t clockMilliseconds();
 
 // The shared MT19937 engine: its next 32-bit value, and a number from 0 to 2^31 - 1.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/bitmap.h"
@@ -35,5 +36,8 @@ class Texture {
   Filter filter_ = Filter::kLinear;
   Bitmap bitmap_;
 };
+
+// For opaque bitmaps; row 0 becomes the top row.
+bool savePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace engine
