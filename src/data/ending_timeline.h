@@ -6,7 +6,7 @@
 /// The steps of the ending. A step called "To..." flickers between two seasons.
 namespace ending {
 enum Step : int {
-  kBlack,
+  kDarkness,
   kHeroDark,
   kHeroDim,
   kHeroAlone,

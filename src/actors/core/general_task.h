@@ -285,9 +285,9 @@ struct GENERAL_TASK {
   uint16_t GTS_E_Rihuto();         // lift.cpp
   uint16_t GTS_O_Wapu_Tenmetu();   // teleporter.cpp
   uint16_t GTS_O_Star();           // scene_objects.cpp
-  uint16_t GTS_O_Start_Voltboy();
-  uint16_t GTS_O_Gorm_Dogeza();
-  uint16_t GTS_O_End_Voltboy();
+  uint16_t GTS_O_Start_Voltboy();  // title_hero.cpp
+  uint16_t GTS_O_Gorm_Dogeza();    // craft_part.cpp
+  uint16_t GTS_O_End_Voltboy();    // ending_actors.cpp
   uint16_t GTS_O_End_Obj();
 
   // bosses/boss.cpp

@@ -15,10 +15,12 @@
 #include "handset/display.h"
 #include "handset/file_manager.h"
 
+class AchievementResync;
 class VirtualPad;
 namespace tamo_lib {
 class Lib_2DSprite;
-}
+class Lib_Graphics;
+}  // namespace tamo_lib
 
 // Where a text in the bitmap font sits, relative to its x.
 namespace FontAlign {
@@ -42,6 +44,8 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   std::unique_ptr<tamo_lib::Lib_2DSprite> padBackground;
   std::unique_ptr<VirtualPad> pad;
   std::unique_ptr<tamo_lib::Lib_2DSprite> titleSprite;
+  std::shared_ptr<tamo_lib::Lib_Graphics> coverObject;  // fades the maker's logo out
+  std::shared_ptr<AchievementResync> achievementResync;
   DISPLAY display;
   GRAPHICS graphics;
   FILE_MANAGER fileManager;
@@ -323,30 +327,112 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   bool CursolCtrl2();
   bool CursolCtrlMulti();
 
-  // The menus and the screens between stages.
+  // loading.cpp, maker_logo.cpp, opening.cpp
   void Loading00();
+  void Loading01();
+  void Loading02();
+  void showMakerLogo();
+  int32_t& sceneHold() { return bossLifeBar; }  // a work word of the screens outside play
+  void NorvexLogoInit();
+  void NorvexLogoCtrl();
+  void NorvexLogoDraw();
+  void OpeningInit();
+  void OpeningCtrl();
+  void OpeningDraw();
+
+  // menu_kit.cpp
+  void SetCursor(int count, int index);  // an index of -1 is the first item
+
+  // title.cpp, quit_menu.cpp
+  void StartVoltboyCreate();
+  void StartVoltboyRequest(SCENE_FUNC next);
+  void MenuInit();
+  void MenuCtrl();
+  void MenuDraw();
+  void BG_TitleInit();
+  void BG_TitleCtrl();
+  void BG_TitleDraw();
   void GameEndMenuInit();
+  void GameEndMenuCtrl();
+  void GameEndMenuDraw();
+  void GameEndMenuEnd();
+
+  // mode_select.cpp, speed_select.cpp, start_select.cpp
+  void GameModeSelectInit();
+  void GameModeSelectCtrl();
+  void GameModeSelectDraw();
+  void GameModeSelectEnd();
+  void FpsSpeedSelectInit();
+  void FpsSpeedSelectCtrl();
+  void FpsSpeedSelectDraw();
+  void ContinueSelectInit();
+  void ContinueSelectCtrl();
+  void ContinueSelectDraw();
+
+  // option_menu.cpp, pad_layout.cpp, pause_menu.cpp
+  void OptionInit();
   void OptionCtrl();
+  void OptionDraw();
+  void OptionEnd();
+  void SetCtrlActKC();
+  void chooseKeyConfig(int sound);
+  void KeyConfigInit();
+  void KeyConfigCtrl();
+  void KeyConfigDraw();
+  void KeyConfigEnd();
   void GameOptionInit();
   void GameOptionCtrl();
-  void GameModeSelectCtrl();
-  void GameModeSelectEnd();
-  void FpsSpeedSelectCtrl();
-  void ContinueSelectCtrl();
+  void GameOptionDraw();
+  void GameOptionEnd();
+
+  // stage_select.cpp
   void StageSelectInit();
   void StageSelectCtrl();
+  void StageSelectDraw();
+  void BG_StageSelectInit();
+  void BG_StageSelectCtrl();
+  void BG_StageSelectDraw();
+
+  // castle_intro.cpp, fortress_map.cpp
+  void SC_GormAnimInit();
+  void SC_GormAnim();
   void GormStageSelectInit();
   void GormStageSelectCtrl();
   void GormStageSelectDraw();
-  void SC_GormAnimInit();
+
+  // weapon_overlay.cpp
   void WeaponSelectInit();
+  void WeaponSelectCtrl();
+  void WeaponSelectCkpt();
+  void WeaponSelectEnd();
+  void WeaponPltUpdate();
   void WeaponAutoSelect();
+
+  // continue_screen.cpp, game_over.cpp, weapon_get.cpp
   void GameContinueInit();
+  void GameContinueCtrl();
+  void GameContinueDraw();
   void GameOverInit();
+  void GameOverCtrl();
+  void GameOverDraw();
   void WeaponGetInit();
-  void SC_RoundDispInit();
+  void WeaponGetCtrl();
+  void WeaponGetDraw();
+
+  // boss_rush.cpp, ranking.cpp
   void setBossRushStageListMake();
+  void SC_RoundDispInit();
+  void SC_RoundDisp();
+  void RankingInit();
+  void RankingCtrl();
+  void RankingDraw();
+
+  // ending.cpp
   void EndingInit();
+  void EndingCtrl();
+  void EndingDraw();
+  void EndNextBoss();
+  void EndStrBoss(std::string_view text, int dx, int y);
 
   // ==== actors/ =================================================================================
 

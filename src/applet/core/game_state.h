@@ -89,6 +89,11 @@ struct ScreenState {
   int8_t savedTitleCursor = 0;
   int32_t menuInputLock = 0;
   int32_t messageTimer = 0;
+  int32_t selectFlash = 0;
+  int8_t padSelectRow = 0;
+  ActorRef overlayFigure;  // the hero on the weapon overlay
+  int32_t tickerWait = 0;  // the overlay's description scrolls once this is above 0
+  int32_t tickerX = 0;
   std::array<char, 16> bossNameText{};
 };
 
@@ -111,6 +116,7 @@ struct ProgressState {
   int8_t energyTanks = 0;
   int32_t livesLeft = 0;
   int32_t ownedWeapons = 0;
+  int32_t fortressIntroSeen = 0;
   std::array<int32_t, kStageCount> stageCleared{};
 
   // A Save::Progress word of the mode being played. BOSS RUSH keeps no progress.
