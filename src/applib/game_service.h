@@ -24,4 +24,7 @@ class GooglePlayGamesManager {
   static inline std::atomic<int> activityResultCode = kNoResult;
 };
 
+/// Called by the activity with the result of the service, as a decimal number.
+void getActivityResultCode(const char* code);
+
 }  // namespace tamo_lib
