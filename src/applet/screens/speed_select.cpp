@@ -1,0 +1,32 @@
+// The speed of play. It reaches the save file when a game starts.
+#include <algorithm>
+
+#include "applet/screens/menu_kit.h"
+
+void APPLET::FpsSpeedSelectInit() {
+  constexpr int kCount = kSpeedMenu.size();
+  offerBackTo(*this, scene<&APPLET::GameModeSelectInit>);
+  SetCursor(kCount, std::clamp<int>(NV_DATA[Save::kGameSpeed], 0, kCount - 1));
+  menuInputLock = MenuLock::kOpen;
+  menuRedraw = true;
+  ctrlFunc = scene<&APPLET::FpsSpeedSelectCtrl>;
+  drawFunc = scene<&APPLET::FpsSpeedSelectDraw>;
+}
+
+// A choice is taken in the frame after OK.
+void APPLET::FpsSpeedSelectCtrl() {
+  if (menuInputLock != MenuLock::kOpen) {
+    menuInputLock = MenuLock::kOpen;
+    NV_DATA[Save::kGameSpeed] = menuCursor;
+    keyTrigger = 0;
+    ctrlFunc = scene<&APPLET::ContinueSelectInit>;
+    return;
+  }
+  stepMenuCursor(*this);
+  if (triggered(*this, KEY_SELECT)) {
+    menuInputLock = MenuLock::kChosen;
+    playSound(Sound::kCursor);
+  }
+}
+
+void APPLET::FpsSpeedSelectDraw() { drawTitleList(*this, kSpeedMenu); }

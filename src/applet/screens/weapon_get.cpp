@@ -1,0 +1,194 @@
+// The hero is fitted with a beaten boss's weapon. After three of the stages an alarm follows, and
+// Ro.Varar sends a support item, which is fitted in the same way.
+#include <algorithm>
+#include <string>
+
+#include "applet/screens/achievements.h"
+#include "applet/screens/menu_kit.h"
+#include "applib/device_system.h"
+#include "data/weapon_menu.h"
+
+namespace {
+
+// The fields of sceneFlag.
+enum Flag : int32_t {
+  kStepMask = 0xf,
+  kChoosing = 0,
+  kTyping = 1,
+  kFlashing = 3,
+  kFitted = 5,
+  kMentor = 8,
+
+  kMessageMask = 0x70,
+  kEquipMessage = 0x40,
+  kGreeting = 0x50,
+  kCompletionMessage = 0x60,
+
+  kAlarm = 0x80,
+  kMentorDue = 0x100,
+  kItemShift = 9,
+  kItemMask = 3 << kItemShift,
+  kItemFollows = 0x800,
+  kNamesItem = 0x1000,
+};
+
+// messageTimer counts the letters typed. From kWhole on it times the pause after them.
+constexpr int kWhole = 256;
+constexpr int kFlashEnd = kWhole + 14;
+constexpr int kMentorEnd = kWhole + 14;
+constexpr int kFittedEnd = kWhole + 32;
+constexpr int kAlarmFrames = 12;
+
+constexpr int kWindowRows = 6;
+constexpr int kWindowY = 56;
+
+int startingFlags(int stage) {
+  for (int item = 0; item <= Weapon::kItem3 - Weapon::kItem1; ++item) {
+    if (WeaponNom2[Weapon::kItem1 + item] == WeaponNom2[weaponOfStage(stage)]) {
+      return kItemFollows | item << kItemShift;
+    }
+  }
+  return 0;
+}
+
+// Sets the step, the message and the alarm at once.
+void enter(APPLET& applet, int phase) {
+  applet.sceneFlag = (applet.sceneFlag & ~(kStepMask | kMessageMask | kAlarm)) | phase;
+}
+
+// Answers whether the message is whole.
+bool typeMessage(APPLET& applet) {
+  const int flags = applet.sceneFlag;
+  const int message = flags & kMessageMask;
+  if (!message) return false;
+  const int item = (flags & kItemMask) >> kItemShift;
+  const std::string name = strWepGet[flags & kNamesItem ? kBossStageCount + item : applet.stageNo];
+  const int letters = applet.messageTimer++;
+  switch (message) {
+    case kGreeting:
+      return applet.DrawTextSPString("MESSAGE FROM$nRO.VARAR.", 96, 100, kColorWhite, letters);
+    case kCompletionMessage:
+      return applet.DrawTextSPString(name + "$n COMPLETED!$n TAKE IT$nINTO BATTLE!", 88, 76,
+                                     kColorWhite, letters);
+    default:
+      return applet.DrawTextSPString("NOW FITTED$n WITH $n" + name, 100, 76, kColorWhite, letters);
+  }
+}
+
+void drawHero(APPLET& applet, bool newColours) {
+  applet.Draw(60, 86, 0, 0, 34, 63, newColours ? slot::kWeaponGetAfter : slot::kWeaponGetBefore,
+              ggz::kWeaponGetVolt);
+}
+
+void drawMentor(APPLET& applet) { applet.Draw(55, 96, 0, 0, 34, 34, slot::kMentor, ggz::kMentor); }
+
+void chooseMessage(APPLET& applet) {
+  if (!(applet.sceneFlag & kMentorDue)) {
+    enter(applet, kTyping | kEquipMessage);
+  } else if (!(applet.sceneFlag & kAlarm)) {
+    enter(applet, kMentor | kGreeting);
+    applet.sceneFlag &= ~kMentorDue;
+  }
+}
+
+void holdMentorMessage(APPLET& applet) {
+  applet.messageTimer = std::max(applet.messageTimer, kWhole);
+  if (applet.messageTimer < kMentorEnd) return;
+  const bool greeted = (applet.sceneFlag & kMessageMask) == kGreeting;
+  applet.sceneFlag &= ~kMentorDue;
+  enter(applet, greeted ? kMentor | kCompletionMessage | kMentorDue : kChoosing);
+  applet.messageTimer = 0;
+}
+
+void announceItem(APPLET& applet) {
+  applet.SetPalette(slot::kWeaponGetBefore, pal::kWeaponGet + applet.stageNo);
+  applet.SetPalette(slot::kWeaponGetAfter, pal::kWeaponGetItem);
+  applet.sceneFlag = (applet.sceneFlag & kItemMask) | kNamesItem | kMentorDue | kAlarm;
+  applet.messageTimer = 0;
+}
+
+void keepWeapon(APPLET& applet) {
+  dropStockMusic(applet);
+  applet.media.silence();
+  applet.ownedWeapons |= WeaponNom2[weaponOfStage(applet.stageNo)];
+  applet.stageCleared[applet.stageNo] = 1;
+  applet.saveStageClear();
+  unlockAchievement(applet.gameMode, kStageAchievement[applet.stageNo]);
+  applet.ctrlFunc = scene<&APPLET::StageSelectInit>;
+}
+
+void runStep(APPLET& applet, bool messageWhole) {
+  const auto goOnTo = [&](Flag step) {
+    enter(applet, step | kEquipMessage);
+    applet.messageTimer = kWhole;
+  };
+  switch (applet.sceneFlag & kStepMask) {
+    case kChoosing:
+      chooseMessage(applet);
+      break;
+    case kTyping:
+      drawHero(applet, false);
+      if (messageWhole) goOnTo(kFlashing);
+      break;
+    case kFlashing:
+      drawHero(applet, applet.messageTimer % 2 == 0);
+      if (applet.messageTimer >= kFlashEnd) goOnTo(kFitted);
+      break;
+    case kFitted:
+      drawHero(applet, true);
+      if (applet.messageTimer < kFittedEnd) break;
+      if (applet.sceneFlag & kItemFollows) {
+        announceItem(applet);
+      } else {
+        keepWeapon(applet);
+      }
+      break;
+    case kMentor:
+      drawMentor(applet);
+      if (messageWhole) holdMentorMessage(applet);
+      break;
+  }
+}
+
+// One press shows the message whole, and another ends the pause after it.
+void hurry(APPLET& applet) {
+  if ((applet.sceneFlag & kStepMask) != kMentor) {
+    applet.sceneFlag = (applet.sceneFlag & ~kStepMask) | kFitted;
+  }
+  applet.messageTimer = applet.messageTimer < kWhole ? kWhole : kFittedEnd;
+}
+
+}  // namespace
+
+void APPLET::WeaponGetInit() {
+  tamo_lib::Lib_DeviceSystem::setFps(kMenuFps);
+  emptyActorPool();
+  sceneFlag = startingFlags(stageNo);
+  messageTimer = 0;
+  SetPalette(slot::kWeaponIcons + weaponOfStage(stageNo), pal::kNone);
+  SetPalette(slot::kWeaponGetBefore, pal::kNone);
+  SetPalette(slot::kWeaponGetAfter, pal::kWeaponGet + stageNo);
+  disableSoftKeys();
+  pad->set(PAD_MODE_MENU);
+  media.playAsStock(Music::kWeaponGet, kLoopForever);
+  runAlone(*this, scene<&APPLET::WeaponGetCtrl>, scene<&APPLET::WeaponGetDraw>);
+}
+
+void APPLET::WeaponGetCtrl() {}
+
+void APPLET::WeaponGetDraw() {
+  const bool red = (sceneFlag & kAlarm) && messageTimer % 2 != 0;
+  const int palette = red ? pal::kWindowRed : pal::kNone;
+  SetPalette(slot::kMenuBackdrop, palette);
+  drawBackdrop(*this);
+  WindowDraw(kWindowRows, kWindowY, true, palette);
+
+  const bool messageWhole = typeMessage(*this);
+  if ((sceneFlag & kAlarm) && ++messageTimer > kAlarmFrames) {
+    messageTimer = 0;
+    enter(*this, kChoosing);
+  }
+  runStep(*this, messageWhole);
+  if (triggered(*this, KEY_SELECT)) hurry(*this);
+  menuRedraw = false;
+}
