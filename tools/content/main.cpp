@@ -42,7 +42,8 @@ void preview(const Project& project, PreviewRequest request) {
     request.output += ".png";
   }
   for (const Section& section : chooseSections("")) {
-    if (section.preview && std::ranges::count(section.extensions, request.source.extension())) {
+    if (section.preview &&
+        std::ranges::count(section.extensions, request.source.extension().string())) {
       section.preview(project, request);
       std::cout << request.output.string() << '\n';
       return;

@@ -21,6 +21,7 @@ struct Line {
   std::vector<std::string> words;
   std::vector<Line> body;
 
+  Line withoutBody() const { return {file, number, text, words, {}}; }
   [[noreturn]] void fail(const std::string& what) const;
   const std::string& word(size_t index) const;  // Fails when the line is too short.
   int integer(size_t index) const;

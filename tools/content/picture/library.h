@@ -21,8 +21,10 @@ struct Part {
   Palette palette;
   std::optional<Box> size;  // When the source gives one; nothing is drawn outside it.
   bool trueColor = false;   // Parts put into it keep their own colours.
+  int scale = 1;            // A picture is written this many times as large.
 
   Box box() const { return size ? *size : canvas.bounds(); }
+  const std::string& kind() const { return definition.words[0]; }  // part, picture, pattern, sheet
 };
 
 // What one source defines. Look-ups also search the sources that it imports.

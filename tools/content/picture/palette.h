@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/project.h"
+#include "core/source.h"
 
 namespace content {
 
@@ -24,12 +24,17 @@ inline constexpr size_t kPaletteSize = 16;
 // Colours with one-character keys. Index 0, key '.', is transparent.
 struct Palette {
   std::string name;
+  Line definition;  // Without its body.
   std::string keys = ".";
   std::vector<Color> colors = {Color{0, 0, 0, 0}};
-  std::map<std::string, std::string> ramps;  // Names for runs of keys, dark to light.
+  std::vector<std::string> ramps;  // The keys that were given together, dark to light.
+  std::string file;                // The palette file that it is written as, if any.
 
   int indexOf(char key) const { return static_cast<int>(keys.find(key)); }  // -1 for none.
   Bytes fileBytes() const;  // The 48 bytes of a palette file.
+
+  // Applies a line of a palette's body. Only a `wide` palette may outgrow 16 colours.
+  void read(const Line& line, bool wide);
 };
 
 }  // namespace content
