@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+/// An empty assets folder that lasts for one test.
+class ScratchAssets {
+ public:
+  ScratchAssets() {
+    if (mkdtemp(path_.data()) == nullptr) std::abort();
+  }
+  ScratchAssets(const ScratchAssets&) = delete;
+  ScratchAssets& operator=(const ScratchAssets&) = delete;
+  ~ScratchAssets() { std::filesystem::remove_all(path_); }
+
+  const std::string& path() const { return path_; }
+
+  void put(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    const std::filesystem::path file = std::filesystem::path(path_) / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << std::string(bytes.begin(), bytes.end());
+  }
+
+ private:
+  std::string path_ = std::filesystem::temp_directory_path() / "voltboy-assets-XXXXXX";
+};
