@@ -17,17 +17,17 @@ constexpr char kTiles[] = R"(
 palette p
   abcde 000010 000020 000030 000040 000050
 part sky 16x16
-  rect a 0,0 16,16
+  rect 0,0 16x16 a
 part stone 16x16
-  rect b 0,0 16,16
+  rect 0,0 16x16 b
 part turf 16x2
-  rect c 0,0 16,2
+  rect 0,0 16x2 c
 part nook 4x4
-  rect d 0,0 4,4
+  rect 0,0 4x4 d
 part thorn 16x16
-  rect e 0,8 16,8
+  rect 0,8 16x8 e
 part rail 48x48
-  rect e 0,0 48,48
+  rect 0,0 48x48 e
 material rock solid fill=stone top=turf inner=nook
 material thorns spikes fill=thorn
 material loop track frame=rail

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "core/section.h"
+#include "data/stages.h"
+#include "stage/facts.h"
 
 namespace content {
 namespace {
@@ -72,9 +74,13 @@ int run(int argc, char** argv) {
   previewing->add_option("names", request.names, "What to show of it; everything by default");
   previewing->add_option("-o,--output", request.output, "The file to write");
   previewing->add_option("-z,--zoom", request.zoom, "The enlargement")->check(CLI::Range(1, 32));
+  int stage = 0;
+  CLI::App* listing = app.add_subcommand("facts", "List what the game's code fixes in a stage");
+  listing->add_option("stage", stage)->required()->check(CLI::Range(0, kStageCount - 1));
   CLI11_PARSE(app, argc, argv);
 
   if (*checking) return check(project, sectionName);
+  if (*listing) std::cout << stages::Facts(stage).describe();
   if (*previewing) preview(project, request);
   if (*building) {
     for (const Section& section : chooseSections(sectionName)) section.build(project);
