@@ -146,7 +146,8 @@ struct Blend {
 
 class Painter {
  public:
-  Painter(Part& part, const PictureFile& file) : part_(part), file_(file), inks_(part) {}
+  Painter(Part& part, const PictureFile& file)
+      : part_(part), file_(file), inks_(part), frame_(part.size.value_or(Box{})) {}
 
   void run(const std::vector<Line>& commands) {
     for (const Line& line : commands) {
@@ -181,8 +182,7 @@ class Painter {
     if (name == "put") return put(args);
     if (name == "group") return group(args.line().body, args);
     if (name == "write") return write(args);
-    if (name == "outline")
-      return {shapes::outline(part_.canvas, args.flag("corners")), args.word("a colour")};
+    if (name == "outline") return outline(args);
     if (name == "rect" || name == "ellipse" || name == "disc") return boxShape(name, args);
     if (name == "poly" || name == "blob") return polygon(name == "blob", args);
     if (name == "line" || name == "curve") return line(name == "curve", args);
@@ -260,11 +260,22 @@ class Painter {
 
   Stroke group(const std::vector<Line>& commands, Arguments& args) {
     Canvas below = std::exchange(part_.canvas, {});
+    const Box outerFrame = std::exchange(frame_, args.atPoint() ? Box{} : frame_);
     run(commands);
+    frame_ = outerFrame;
     Canvas pixels = std::exchange(part_.canvas, std::move(below));
     const Point at = args.atPoint() ? args.point() : Point{};
     if (const auto swaps = args.option("map")) pixels = inks_.swapped(pixels, *swaps, args.line());
     return place(pixels, pixels.bounds(), at, args);
+  }
+
+  // What already has the outline's colour gets no second line.
+  Stroke outline(Arguments& args) {
+    const std::string key = args.word("a colour");
+    const uint8_t ink = inks_.index(key[0], args.line());
+    const Canvas& drawn = part_.canvas;
+    const Canvas body = recolored(drawn, [&](int, int, uint8_t index) { return index != ink; });
+    return {shapes::outline(body, args.flag("corners")), key};
   }
 
   Stroke write(Arguments& args) {
@@ -339,7 +350,6 @@ class Painter {
   // The stroke in all the places that the repeat and symmetry options ask for.
   std::vector<Canvas> copiesOf(const Canvas& pixels, Arguments& args) const {
     std::vector<Canvas> copies = {pixels};
-    const Box whole = part_.size.value_or(Box{});
     const auto multiply = [&](int times, auto change) {
       const size_t originals = copies.size();
       for (int i = 1; i < times; ++i) {
@@ -353,9 +363,9 @@ class Painter {
     });
     const int spokes = args.integerOption("around", 1, 1, 64);
     multiply(spokes,
-             [&](const Canvas& copy, int i) { return rotated(copy, whole, 360 * i / spokes); });
-    multiply(1 + args.flag("sym"), [&](const Canvas& copy, int) { return mirrored(copy, whole); });
-    multiply(1 + args.flag("symv"), [&](const Canvas& copy, int) { return flipped(copy, whole); });
+             [&](const Canvas& copy, int i) { return rotated(copy, frame_, 360 * i / spokes); });
+    multiply(1 + args.flag("sym"), [&](const Canvas& copy, int) { return mirrored(copy, frame_); });
+    multiply(1 + args.flag("symv"), [&](const Canvas& copy, int) { return flipped(copy, frame_); });
     return copies;
   }
 
@@ -402,6 +412,7 @@ class Painter {
   Part& part_;
   const PictureFile& file_;
   Inks inks_;
+  Box frame_;  // Symmetry is about its middle.
   int nesting_ = 0;
 };
 
