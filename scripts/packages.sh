@@ -2,7 +2,8 @@
 
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev
   libvorbis-dev libcli11-dev nlohmann-json3-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-apps imagemagick sox)
+TEST_PACKAGES=(libgtest-dev libgmock-dev zlib1g-dev clang-format xvfb xauth xdotool
+  x11-apps imagemagick sox)
 
 install_packages() {
   if ! command -v apt-get >/dev/null; then

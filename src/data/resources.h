@@ -106,10 +106,10 @@ enum : GgzEntry {
   kChips = 88,        // + stageNo
   kInfinity = 102, kMentor, kWeaponGetVolt, kEndingLandscape, kOpeningBackdrop, kMakerLogo,
 
-  kFirstPalette = 108,  // + PaletteNo
-  kStages = 205,        // + stageNo
+  kStages = 205,  // + stageNo
   kFirstUnused = 219,
 };
+inline constexpr GgzEntry kFirstPalette = 108;  // + PaletteNo
 }  // namespace ggz
 
 /// Palette numbers, in the order of GGZ_ENTRY_NAME.

@@ -130,11 +130,10 @@ class Text : public ScreenTest {
   /// Ends the frame and finds the box around everything white, in handset pixels.
   engine::Area inked() {
     endFrame();
-    const engine::Bitmap& window = host.window();
     engine::Area box;
-    for (int y = 0; y < window.height(); ++y) {
-      for (int x = 0; x < window.width(); ++x) {
-        if (window.at(x, y) != engine::kOpaqueWhite) continue;
+    for (int y = 0; y < window->height(); ++y) {
+      for (int x = 0; x < window->width(); ++x) {
+        if (window->at(x, y) != engine::kOpaqueWhite) continue;
         const int column = (x - kScreenLeft) / 3;
         box = box.hull({column, y / 3, column + 1, y / 3 + 1});
       }

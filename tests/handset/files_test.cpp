@@ -49,11 +49,11 @@ TEST_F(Files, TheNamesOfNumbersKeepStepWithTheTable) {
       {ggz::kLiftArrow, "ch_m_lift_arrow.png"},
       {ggz::kWeaponFrame, "waku.png"},
       {ggz::kMakerLogo, "norlogo.png"},
-      {int{ggz::kFirstPalette} + pal::kEnemy12, "ch_zaco_12.dat"},
-      {int{ggz::kFirstPalette} + pal::kChipH2, "chip_h_2.dat"},
-      {int{ggz::kFirstPalette} + pal::kChipG5Third, "chip_g5_3.dat"},
-      {int{ggz::kFirstPalette} + pal::kGorm4, "gorm_plt_4.dat"},
-      {int{ggz::kFirstPalette} + pal::kEndingLandR, "end_bg_r.dat"},
+      {ggz::kFirstPalette + pal::kEnemy12, "ch_zaco_12.dat"},
+      {ggz::kFirstPalette + pal::kChipH2, "chip_h_2.dat"},
+      {ggz::kFirstPalette + pal::kChipG5Third, "chip_g5_3.dat"},
+      {ggz::kFirstPalette + pal::kGorm4, "gorm_plt_4.dat"},
+      {ggz::kFirstPalette + pal::kEndingLandR, "end_bg_r.dat"},
   };
   for (const auto& [entry, name] : cases) EXPECT_EQ(GGZ_ENTRY_NAME[entry], name);
 }

@@ -49,9 +49,10 @@ class ScreenTest : public testing::Test {
   void endFrame() {
     render->normal_update();
     render->clear();
+    window = &host.window();
   }
 
-  uint32_t colorAt(int x, int y) { return host.windowPixel(kScreenLeft + 3 * x, 3 * y); }
+  uint32_t colorAt(int x, int y) const { return window->at(kScreenLeft + 3 * x, 3 * y) & 0xffffff; }
 
   /// Ends the frame and reads a rectangle of the screen. Black is a dot.
   Rows shown(int left, int top, int width, int height) {
@@ -68,6 +69,7 @@ class ScreenTest : public testing::Test {
 
   ScratchAssets assets;
   engine::HeadlessHost host;
+  const engine::Bitmap* window = nullptr;  // as of the last endFrame()
   tamo_lib::Lib_Render_Manager* render = tamo_lib::Lib_Render_Manager::getInstance();
   FILE_MANAGER files;
   DIB_MANAGER dib;
