@@ -100,6 +100,10 @@ enum : int {
 };
 }
 
+namespace WaterAnim {
+enum : int { kBubble, kSplash };
+}
+
 /// The hero's animations.
 namespace HeroAnim {
 enum : int {

@@ -86,6 +86,7 @@ struct GENERAL_TASK {
   int randomBelow(int count) const;
   /// The hero's parameters; while there is no hero, a blank block whose changes mean nothing.
   GT_PARAM& hero() const;
+  bool heroDying() const;
   void faceHero();
   /// Sets off at `speed` towards the point `offsetY` below the hero's feet.
   void aimAtHero(fix8 speed, fix8 offsetY = 0);
@@ -161,6 +162,11 @@ struct GENERAL_TASK {
                             bool enemySide);
   void PlayerShot(int keys);
   uint16_t GTS_S_VoltShot();
+  /// A shot has left the screen: if the hero is asking for another of `weapon`, it is fired now.
+  void refire(int weapon);
+  bool heroMayRefire() const;
+  /// Takes one off the count of the hero's shots, if any are counted.
+  void uncountShot() const;
 
   // player/weapons/, a file each
   uint16_t GTS_S_Rolling_Bubble();
@@ -182,6 +188,8 @@ struct GENERAL_TASK {
   /// Only the explosion: at an offset, or at a point, in pixels.
   void Common01(int dx, int dy);
   void Common01Ex(int x, int y);
+  /// The flash that stays on an actor who has been hit.
+  GENERAL_TASK* createHitSpark();
   /// Only the pick-up, from the middle of the hit rectangle.
   void dropItem();
   int GetDropItemNo();

@@ -81,7 +81,7 @@ class GT_MANAGER {
   };
 
   struct StateRequest {
-    GENERAL_TASK* task;
+    ActorRef task;
     StateFunc stateFunc;
     int32_t anim;
   };
@@ -112,6 +112,7 @@ class GT_MANAGER {
   int16_t groupCount_ = 0;
   int16_t poolSize_ = 0;
   int16_t live_ = 0;
-  FrameList<GENERAL_TASK*> attackers_, beings_, drawList_;
+  FrameList<ActorRef> attackers_, beings_;
+  FrameList<GENERAL_TASK*> drawList_;
   FrameList<StateRequest> requests_;
 };

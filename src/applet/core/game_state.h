@@ -292,6 +292,11 @@ struct GeneratorState {
   int32_t genDelay = 0;
 };
 
+// The values of windPush.
+namespace Wind {
+enum Direction : int8_t { kNone, kLeft, kRight };
+}  // namespace Wind
+
 struct HeroState {
   ActorRef playerTask;
   bool playerFrozen = false;
@@ -306,9 +311,9 @@ struct HeroState {
   bool conveyorRight = false;
   bool landedFlag = false;
   bool ladderJumpOff = false;
-  int8_t iceSlide = 0;
+  bool iceSlide = false;
   int8_t iceLastDir = 0;
-  int8_t windPush = 0;  // 1 to the left, 2 to the right
+  int8_t windPush = Wind::kNone;
   bool windLatch = false;
   int32_t windSpeed = 0;
 
