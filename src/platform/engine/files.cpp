@@ -1,5 +1,6 @@
 #include "platform/engine/files.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/engine/system.h"
 
@@ -66,6 +68,11 @@ void setFolders(std::string assets, std::string writable) {
 }
 
 const std::string& writablePath() { return writableFolder; }
+
+std::string programFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+  return folder ? folder.get() : "";
+}
 
 std::string fullPath(std::string_view path) {
   return path.starts_with('/') ? std::string(path) : assetsFolder + std::string(path);

@@ -12,6 +12,9 @@ namespace engine {
 void setFolders(std::string assets, std::string writable);
 const std::string& writablePath();
 
+// Where the running program lies.
+std::string programFolder();
+
 // A relative path lies among the assets; an absolute one stays as it is.
 std::string fullPath(std::string_view path);
 

@@ -196,6 +196,7 @@ void WindowHost::updateLifecycle() {
   pointers_.clear();
   briefClicks_.clear();
   enterBackground();
+  keys_.releaseAll();
 }
 
 void WindowHost::present() {

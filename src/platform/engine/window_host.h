@@ -20,6 +20,7 @@ class DesktopKeys {
  public:
   virtual void keyDown(DesktopKey key) = 0;
   virtual void keyUp(DesktopKey key) = 0;
+  virtual void releaseAll() = 0;
   virtual void beforeFrame() = 0;
 
  protected:
