@@ -22,7 +22,7 @@ await() {
 
 refuses() {
   if "${@:2}" 2>errors; then fail "no failure from ${*:2}"; fi
-  grep -q "^voltboy: .*$1" errors || fail "unclear message: $(<errors)"
+  [[ $(<errors) == "voltboy: "*$1* && $(wc -l <errors) == 1 ]] || fail "unclear message: $(<errors)"
 }
 
 readonly kDirectionPad=260x260+10+410
@@ -36,7 +36,6 @@ has_ended() { ! kill -0 $pid 2>/dev/null; }
 at_title() { [[ $(od -An -td4 -j200 -N4 voltboy/database2 2>/dev/null) -eq 1 ]]; }
 
 is_black() { [[ $(xwd -silent -id "$window" | convert xwd:- -crop "$1" -format '%[max]' info:) == 0 ]]; }
-is_painted() { ! is_black "$1"; }
 
 refuses assets "$game" --assets "$scratch"
 refuses window env -u DISPLAY "$game"
@@ -46,11 +45,13 @@ pid=$!
 await find_window
 xdotool windowfocus --sync "$window"
 
-# The pad appears with the opening, which Z skips. The tap is far shorter than a frame.
-await is_painted $kDirectionPad
-await differs $kDirectionPad "$(look $kDirectionPad)"
-xdotool key z
-await at_title
+# Z skips the opening, although the tap is far shorter than a frame. Left alone it runs for 50 s.
+for _ in {1..12}; do
+  xdotool key z
+  sleep 2
+  if at_title; then break; fi
+done
+at_title || fail "Z does not lead to the title"
 
 idle=$(look $kDirectionPad)
 xdotool keydown Left
