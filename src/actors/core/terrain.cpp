@@ -260,7 +260,7 @@ void reachEndOfMap(GENERAL_TASK& task, int column) {
 void meetShutter(GENERAL_TASK& task, int column) {
   GT_PARAM& p = *task.param;
   const bool opens = isHero(p) && !task.heroDying();
-  if (opens) task.applet->Door_Open();
+  if (opens && !task.applet->doorMoving()) task.applet->Door_Open();
   p.x = chips(column) - halfWidth(p) - 1;
   if (opens) {
     task.LandHit();
