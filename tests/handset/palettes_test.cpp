@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "handset/screen_test.h"
 
 using namespace test_png;
@@ -121,6 +123,9 @@ TEST_F(Palettes, DamagedChunksNeverLeadOutsideTheFile) {
     EXPECT_EQ(drawnIn(kDigits.data()), "...");
     EXPECT_EQ(dib.slotAt(kSlot).picture->pngData, bytes);
   }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "KiB: a chunk's length was believed";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cstring>
 
 #include "platform/engine/files.h"
 #include "platform/engine/quad.h"
@@ -21,6 +22,19 @@ struct PngImage : png_image {
   ~PngImage() { png_image_free(this); }
 };
 
+// libpng sets aside as much memory as a chunk claims, up to 2 GiB, before it finds the file short.
+bool chunksFit(std::span<const uint8_t> bytes) {
+  constexpr size_t kSignature = 8;
+  constexpr size_t kChunkFrame = 12;  // Length, type and CRC.
+  for (size_t at = kSignature; at + kChunkFrame <= bytes.size();) {
+    const size_t length = png_get_uint_32(&bytes[at]);
+    if (length > bytes.size() - at - kChunkFrame) return false;
+    if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+    at += length + kChunkFrame;
+  }
+  return false;
+}
+
 void premultiply(Bitmap& bitmap) {
   for (Pixel& pixel : std::span(bitmap.row(0), bitmap.row(bitmap.height()))) {
     if (pixel < kOpaqueBlack) pixel = faded(pixel | kOpaqueBlack, pixel >> 24);
@@ -35,7 +49,7 @@ Texture::Texture(Bitmap bitmap)
 
 std::shared_ptr<Texture> Texture::fromPng(std::span<const uint8_t> bytes) {
   PngImage image;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+  if (!chunksFit(bytes) || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
       image.width > Bitmap::kMaxSide || image.height > Bitmap::kMaxSide) {
     return nullptr;
   }
