@@ -10,17 +10,7 @@ namespace content {
 namespace {
 
 std::vector<Section> chooseSections(const std::string& name) {
-  std::vector<Section> sections = {
-#ifdef HAVE_picture
-      pictureSection(),
-#endif
-#ifdef HAVE_stage
-      stageSection(),
-#endif
-#ifdef HAVE_sound
-      soundSection(),
-#endif
-  };
+  std::vector<Section> sections = {pictureSection(), stageSection(), soundSection()};
   if (name.empty()) return sections;
   std::erase_if(sections, [&](const Section& section) { return section.name != name; });
   if (sections.empty()) throw std::runtime_error("there is no section '" + name + "'");

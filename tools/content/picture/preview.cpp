@@ -15,7 +15,7 @@ constexpr int kGap = 6;
 constexpr int kTextZoom = 2;
 constexpr int kCaptionHeight = (Image::kLetterHeight + 1) * kTextZoom;
 constexpr int kLargestZoom = 8;
-constexpr double kDrawingsArea = 750'000;  // What the enlarged drawings may cover together.
+constexpr double kDrawingsArea = 600'000;  // What the enlarged drawings may cover together.
 constexpr Color kPage = rgb(0x1b1d26);
 constexpr Color kBackdrop = rgb(0x4a5873);
 constexpr Color kCaption = rgb(0xe8e8d8);
@@ -156,9 +156,7 @@ void addVariants(Page& page, const PictureFile& file, const Part& part, int zoom
 
 }  // namespace
 
-void previewPictures(const Project& project, const PreviewRequest& request) {
-  PictureLibrary library(project.contentDir);
-  const PictureFile& file = library.load(request.source);
+void previewPictures(const PictureFile& file, const PreviewRequest& request) {
   const ActorSource actors = compileActors(file);
   const std::vector<const Part*> parts = chooseParts(file, request.names);
   const bool animations = request.names.empty() || std::ranges::count(request.names, "anims");

@@ -30,15 +30,20 @@ bool belongsToStages(int entry) { return GGZ_ENTRY_NAME[entry].starts_with("chip
 // Everything that the picture sources define, by the name of its asset.
 class Gallery {
  public:
-  explicit Gallery(const Project& project) : library_(project.contentDir) {
-    for (const auto& path : project.sources(".pic")) add(library_.load(path));
+  explicit Gallery(const Project& project) : Gallery(project, project.sources(".pic")) {}
+
+  Gallery(const Project& project, const std::vector<std::filesystem::path>& sources)
+      : library_(project.contentDir) {
+    for (const auto& path : sources) add(library_.load(path));
+    pad_ = compilePad(files_);
   }
+
+  const PictureFile& firstFile() const { return *files_.front(); }
 
   void write(const Project& project) const {
     for (const auto& [asset, picture] : pictures_) project.writeAsset(asset, encode(picture));
     for (const auto& [asset, palette] : palettes_) project.writeAsset(asset, palette->fileBytes());
-    const std::string pad = compilePad(files_);
-    project.writeAsset(kPadProjectAsset, Bytes(pad.begin(), pad.end()));
+    project.writeAsset(kPadProjectAsset, Bytes(pad_.begin(), pad_.end()));
     writeText(project.generatedDir / "actor_data.cpp", actorTables(actors_));
   }
 
@@ -132,7 +137,12 @@ class Gallery {
   std::map<std::string, Part> pictures_;
   std::map<std::string, const Palette*> palettes_;
   std::vector<ActorSource> actors_;
+  std::string pad_;
 };
+
+void preview(const Project& project, const PreviewRequest& request) {
+  previewPictures(Gallery(project, {request.source}).firstFile(), request);
+}
 
 }  // namespace
 
@@ -141,7 +151,7 @@ Section pictureSection() {
           {".pic"},
           [](const Project& project) { Gallery(project).write(project); },
           [](const Project& project) { return Gallery(project).problems(); },
-          previewPictures};
+          preview};
 }
 
 }  // namespace content
