@@ -120,10 +120,10 @@ TEST(StageCompiler, WritesTheFileThatTheGameReads) {
   EXPECT_THAT(take(2), ElementsAre(7, 4));
   take(3 * 7);
   EXPECT_THAT(take(7), ElementsAre(3, 4, 5, 6, 9, 8, 7));
-  EXPECT_THAT(take(7), ElementsAre(2, 19, 1, 8, 22, 3, 3));           // The mortar,
+  EXPECT_THAT(take(7), ElementsAre(2, 19, 1, 8, 22, 3, 3));             // The mortar,
   EXPECT_THAT(take(10), ElementsAre(30, 2, 5, 22, 2, 3, 8, 22, 2, 3));  // wide and narrow spikes,
-  EXPECT_THAT(take(7), ElementsAre(1, 35, 1, 3, 3, 5, 0));            // the moles
-  EXPECT_THAT(take(7), ElementsAre(1, 4, 1, 10, 20, 4, 3));           // and the tank.
+  EXPECT_THAT(take(7), ElementsAre(1, 35, 1, 3, 3, 5, 0));              // the moles
+  EXPECT_THAT(take(7), ElementsAre(1, 4, 1, 10, 20, 4, 3));             // and the tank.
   take(3 * 7);
   EXPECT_THAT(take(7), ElementsAre(3, 4, 5, 6, 7, 8, 9));
   EXPECT_THAT(take(4 * 16), testing::Each(0));  // A way down is no pit.
@@ -160,13 +160,17 @@ TEST(StageCompiler, RefusesWhatWouldGoWrongInPlay) {
   };
   const Fill none4{4, {}, '.'}, none5{5, {}, '.'};
   const Case cases[] = {
-      {4, {{0, {}, '.'}}, {0, {7, 12, 2, 1}, '.'}, "t.stage:27: at 0:7,12, the restart point has no"},
+      {4,
+       {{0, {}, '.'}},
+       {0, {7, 12, 2, 1}, '.'},
+       "t.stage:27: at 0:7,12, the restart point has no"},
       {4, {{0, {}, '.'}}, {0, {8, 10, 1, 1}, '#'}, "inside a wall"},
       {4, {{0, {2, 11, 1, 1}, 'm'}}, {0, {9, 11, 1, 1}, 'm'}, "too near a restart point"},
       {0, {{21, {}, '.'}}, {21, {12, 12, 1, 1}, '.'}, "boss landing has no floor"},
       {1, {{21, {15, 0, 1, 12}, '#'}}, {21, {15, 0, 1, 1}, '.'}, "needs a wall"},
       {0, {{4, {9, 12, 2, 3}, '.'}, none5}, {4, {8, 12, 1, 3}, '.'}, "still scrolling"},
-      {0, {{4, {9, 12, 2, 3}, '.'}, none5}, {5, {9, 0, 2, 1}, '#'}, "no way leads down"},
+      {0, {{4, {9, 12, 2, 3}, '.'}, none5}, {4, {9, 14, 2, 1}, '#'}, "no way leads down"},
+      {0, {{4, {9, 12, 2, 3}, '.'}, none5}, {5, {9, 0, 1, 1}, '#'}, "ends on the roof"},
       {0, {{1, {15, 0, 1, 10}, '#'}, {2, {}, '.'}}, {2, {0, 11, 1, 1}, '#'}, "no way leads on"},
       {7, {{4, {9, 0, 1, 12}, 'H'}, {5, {9, 12, 1, 3}, 'H'}}, {4, {9, 0, 1, 1}, '.'}, "no ladder"},
       {11, {{4, {15, 0, 1, 12}, '#'}, {9, {}, '.'}}, {4, {15, 5, 1, 1}, '.'}, "off the route"},
@@ -179,8 +183,10 @@ TEST(StageCompiler, RefusesWhatWouldGoWrongInPlay) {
       {0, {none4}, {4, {3, 12, 1, 1}, 'I'}, "stage 6 only"},
       {8, {none4}, {4, {3, 3, 1, 1}, 'b'}, "loses its way"},
       {8, {{4, {1, 11, 1, 1}, 'o'}}, {4, {0, 11, 1, 1}, 'o'}, "column 0"},
-      {7, {{5, {2, 2, 4, 4}, '+'}, {5, {3, 3, 2, 2}, '.'}, {5, {2, 3, 1, 1}, 'L'}},
-       {5, {4, 5, 1, 1}, '.'}, "closed track"},
+      {7,
+       {{5, {2, 2, 4, 4}, '+'}, {5, {3, 3, 2, 2}, '.'}, {5, {2, 3, 1, 1}, 'L'}},
+       {5, {4, 5, 1, 1}, '.'},
+       "closed track"},
       {0, {{1, {0, 0, 16, 10}, '^'}}, {2, {0, 0, 1, 1}, '^'}, "live actors"},
   };
   for (Case test : cases) {
@@ -201,8 +207,11 @@ TEST(StageCompiler, NamesTheLineOfAMistake) {
       {"actor mole 1,1", "t.stage:30: 'mole' comes as a swarm"},
   };
   for (const auto& [details, complaint] : cases) {
-    EXPECT_THAT([&] { Draft(Stage::kMarine, {{1, {}, '.'}}, details); },
-                testing::ThrowsMessage<SourceError>(HasSubstr(complaint)));
+    EXPECT_THAT(
+        [&] {
+          Draft(Stage::kMarine, {{1, {}, '.'}}, details);
+        },
+        testing::ThrowsMessage<SourceError>(HasSubstr(complaint)));
   }
   const Draft ragged(Stage::kMarine, {}, "screens 1 day\n  .....");
   EXPECT_THAT(ragged.compiled->plan.problems, Contains(HasSubstr("'.....' is 5 wide")));

@@ -71,7 +71,11 @@ class Rules {
     bool passable = false;
     for (int column = 0; column < kBlockColumns; ++column) {
       const Point upper = screen.place(column, kLastRow), lower = upper + kDown;
-      if (plan_.isWall(upper) || plan_.isWall(lower)) continue;
+      if (plan_.isWall(upper)) continue;
+      if (plan_.isGround(lower) && !is(upper, Nature::kSpikes)) {
+        return complain(upper, "this opening ends on the roof of the screen below");
+      }
+      if (plan_.isWall(lower)) continue;
       const bool ladder = is(lower, Nature::kLadder);
       if (ladder && !is(upper, Nature::kLadder)) complain(upper, "the ladder below stops short");
       checkViewRests(screen, upper);
@@ -94,7 +98,8 @@ class Rules {
   void checkPits(const Screen& screen) {
     for (int column = 0; column < kBlockColumns; ++column) {
       const Point floor = screen.place(column, kLastRow);
-      if (plan_.isGround(floor) && !plan_.isWall(floor + kUp) && !is(floor + kUp, Nature::kSpikes) &&
+      if (plan_.isGround(floor) && !plan_.isWall(floor + kUp) &&
+          !is(floor + kUp, Nature::kSpikes) &&
           (plan_.isPit(floor + kLeft) || plan_.isPit(floor + kRight))) {
         complain(floor, "a floor beside a pit must be two chips thick");
       }
