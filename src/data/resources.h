@@ -159,6 +159,8 @@ enum : DibSlot {
   kMapObjects = 11,
   kHero = 12,
   kHeroMirrored = 13,
+  kDragon = 99,
+  kTank = 105,
   kGorm = 109,
   kItems = 117,
   kEndingVolt = 125,

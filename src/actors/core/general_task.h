@@ -74,6 +74,9 @@ struct GENERAL_TASK {
   }
   /// The next pool step frees the actor, as if its state had answered kRemove.
   void markForRemoval() { flags |= TaskFlag::kDelete; }
+  void setHidden(bool hidden) {
+    flags = hidden ? flags | TaskFlag::kHidden : flags & ~TaskFlag::kHidden;
+  }
 
   // core/general_task.cpp
   void TaskInit();
@@ -359,7 +362,7 @@ struct GENERAL_TASK {
   uint16_t GTF_S_Tank_Helmet();
   uint16_t GTS_S_Tank_Tama();
 
-  // bosses/gorm.cpp
+  // bosses/gorm.cpp, gorm_machine.cpp, gorm_phantom.cpp
   uint16_t GTS_E_Horoguramu();
   uint16_t GTS_E_Gorm();
   uint16_t GTS_S_Gorm_Machine_Tama();

@@ -290,6 +290,8 @@ struct GeneratorState {
   int32_t genLimit37 = 0;
   int32_t genCount38 = 0;
   int32_t genDelay = 0;
+  int32_t propellerCount = 0;
+  int32_t flierCount = 0;
 };
 
 // The values of windPush.
@@ -344,6 +346,7 @@ struct EnemyState {
 
   // Bosses.
   std::array<ActorRef, 2> bossDeathFx{};
+  std::array<ActorRef, 6> skyTornado{};
   std::array<ActorRef, 14> pairBlock{};
   std::array<ActorRef, 5> trapTurret{};
   uint8_t dragonShotCount = 0;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "actors/core/actor_view.h"
+
+/// What all bosses and their shots share.
+struct BossActor : ActorView {
+  using ActorView::ActorView;
+
+  /// The distance to a point `lead` beyond the hero's coordinate; negative leads fall short of it.
+  static fix8 leadDistance(fix8 own, fix8 heros, fix8 lead) {
+    const fix8 ahead = heros + lead - own;
+    return ahead >= 0 ? ahead : own - heros + lead;
+  }
+  bool heroFires() const {
+    return (game.fireLatch && game.curWeapon != Weapon::kFlame) || game.pressed(Action::kShot);
+  }
+  /// A rematch leaves nothing behind for the hero to run into on his way back.
+  bool rematchOver() const { return game.stageNo == Stage::kFortress5 && !game.bossFightOn; }
+
+  /// The fortress bosses answer a hit with a white flash, and are never invincible.
+  void flashIfHit() const {
+    if (p.wasHit()) game.whiteFlash = true;
+  }
+  /// One frame of a fortress boss's end: flashes and bangs by turns, for `frames` frames.
+  void shudder(int32_t& count, int frames = 30) const;
+};
+
+/// The habits of the eight stage bosses. A boss derives from this, names its first-frame word
+/// `started`, supplies `act()`, and hides whichever of these it does differently.
+struct StageBoss : BossActor {
+  using BossActor::BossActor;
+
+  // On show: the animation it lands in, and how long it waits before striking the next as its pose.
+  static constexpr int kLandingAnim = 1;
+  static constexpr int kFramesBeforePose = 6;
+
+  void start() {}
+  void hurt() { self.BossDamageSet(); }
+  bool holdsStill() { return self.FreezeEnemy(); }
+  /// First in every frame of its death.
+  void dying() {}
+  void knockedOut() {}
+
+  bool onShow() const { return p.work[1] == 0; }
+  /// One frame of the stage's introduction or of the ending's roll call.
+  void present(int landingAnim, int framesBeforePose) const;
+};
+
+/// One frame of a stage boss.
+template <class Habits>
+uint16_t bossFrame(Habits boss) {
+  GT_PARAM& p = boss.p;
+  if (boss.onShow()) {
+    boss.present(Habits::kLandingAnim, Habits::kFramesBeforePose);
+    return kStay;
+  }
+  if (!boss.game.bossIntroOn) {
+    if (p.hp < 1) {
+      boss.dying();
+      boss.self.BossDie();
+      if (!p.has(StateBit::kDeathBegun)) {
+        boss.self.BoosKO();
+        boss.knockedOut();
+        p.set(StateBit::kDeathBegun);
+      }
+      return p.has(StateBit::kDeathDone) ? kRemove : kStay;
+    }
+    if (p.wasHit()) boss.hurt();
+    if (boss.self.firstFrame(boss.started)) boss.start();
+    if (boss.holdsStill()) return kStay;
+    boss.act();
+  }
+  boss.moveThroughTerrain();
+  boss.self.Common03();
+  return kStay;
+}
+
+/// The habits of a boss's shot: it flies on at the speed `start()` gave it.
+struct BossShot : BossActor {
+  using BossActor::BossActor;
+
+  int32_t& started = p.work[0];
+  bool spent = false;  ///< Set by `act()` to end the shot.
+
+  bool calledOff() { return rematchOver(); }
+  void start() {}
+  void act() { fly(); }
+  /// Follows leaving the view, or being spent.
+  void gone() {}
+
+  void fly() const {
+    p.Move();
+    animateAndAttack();
+  }
+};
+
+/// One frame of a boss's shot.
+template <class Habits>
+uint16_t shotFrame(Habits shot) {
+  if (shot.calledOff()) return kRemove;
+  if (!shot.started) {
+    shot.started = 1;
+    shot.start();
+    shot.showIfFrozen();
+  }
+  if (!shot.self.FreezeEnemy()) shot.act();
+  if (!shot.spent && !shot.self.ScreenOutCheck(Edge::kAny)) return kStay;
+  shot.gone();
+  return kRemove;
+}
+
+/// A shot aimed once, just above the hero's feet.
+template <fix8 kSpeed>
+struct AimedShot : BossShot {
+  using BossShot::BossShot;
+
+  void start() { self.aimAtHero(kSpeed, px(-4)); }
+};

@@ -1,0 +1,269 @@
+// The dragon rises from below the ramparts, chases the hero to their end, and then breathes fire
+// whenever he is level with its mouth. Its head can be hurt; its body is a second, guarded actor.
+
+#include <cstdlib>
+
+#include "actors/bosses/boss.h"
+#include "data/resources.h"
+
+namespace {
+
+enum Role { kApproach, kHead, kBody };
+enum Pose { kRising, kMouthShut, kMouthOpen, kBodyAdvancing, kBodyRetreating };
+
+constexpr fix8 kChaseSpeed = px(5);
+constexpr fix8 kSweepSpeed = px(3);
+constexpr fix8 kCreepSpeed = 144;
+constexpr int kApproachDelay = 14;
+constexpr fix8 kApproachRise = px(150);
+constexpr fix8 kBobHeight = px(20);
+constexpr fix8 kForwardLimit = px(30);
+constexpr fix8 kBackwardLimit = px(-20);
+constexpr int kMouthHeight = 80;
+constexpr int kMostFireballs = 3;
+constexpr int kFramesPerFireball = 5;
+constexpr int kRoarEnd = 22;
+constexpr int kFramesPerFade = 7;
+
+struct DragonPiece : BossActor {
+  using BossActor::BossActor;
+
+  enum Start { kNew, kMoving, kSetUp };
+  int32_t& started = p.work[0];
+  int32_t& role = p.work[1];
+
+  // False while time stands still.
+  bool awake() {
+    flashIfHit();
+    if (self.firstFrame(started)) p.vx = kChaseSpeed;
+    return !self.FreezeEnemy();
+  }
+
+  bool settingUp() { return started == kMoving && ++started; }
+};
+
+struct Body : DragonPiece {
+  int32_t& halted = p.work[3];
+
+  uint16_t frame() {
+    if (!awake() || halted) return kStay;
+    if (settingUp()) p.guard = 1;
+    self.Common03();
+    return kStay;
+  }
+};
+
+struct Head : DragonPiece {
+  enum Intro { kChasing, kStopRequested, kRoaring };  // The scroll's end requests the stop.
+  int32_t& intro = p.work[2];
+  int32_t& deathCount = p.work[2];
+  int32_t& reversed = p.work[3];  // Sinking in the chase, retreating in the fight.
+  int32_t& home = p.work[4];      // The bob's middle height in the chase, an x in the fight.
+  int32_t& fighting = p.work[5];
+  int32_t& roarTimer = p.work[6];
+  int32_t& fireTimer = p.work[7];
+  GT_PARAM& body = self.child[0] ? *self.child[0]->param : game.gtManager.standIn();
+
+  uint16_t frame() {
+    if (p.hp < 1) {
+      collapse();
+      self.Common03();
+      return kStay;
+    }
+    if (!awake()) return kStay;
+    if (settingUp()) {
+      p.guard = 1;
+      home = p.y;
+      self.playSound(Sound::kRoar);
+    }
+    if (!fighting) {
+      chase();
+    } else if (heroDying()) {
+      p.StopMove();
+    } else {
+      reversed ? retreat() : advance();
+    }
+    p.Move();
+    self.Common03();
+    body.x = p.x;
+    body.y = p.y;
+    return kStay;
+  }
+
+  void collapse() {
+    const bool secondFrame = p.has(StateBit::kDeathBegun);
+    p.stateBits = p.has(StateBit::kDeathBegun | StateBit::kDeathDone) ? StateBit::kDeathDone
+                                                                      : StateBit::kDeathBegun;
+    if (secondFrame) {
+      deathCount = 0;
+      if (self.child[0]) Body{*self.child[0]}.halted = 1;
+      game.gtManager.BossKnockDown();
+    }
+    const int fade = deathCount / kFramesPerFade;
+    if (deathCount % kFramesPerFade == 0 && fade >= 1 && fade <= 3) {
+      game.SetPalette(slot::kDragon, pal::kDragon1 + fade - 1);
+    }
+    shudder(deathCount);
+  }
+
+  void chase() {
+    if (intro == kStopRequested) {
+      intro = kRoaring;
+      p.vx = 0;
+      self.playSound(Sound::kRefill);
+    }
+    bob();
+    if (intro == kRoaring) roar();
+    if (heroDying()) p.vy = 0;
+  }
+
+  void bob() {
+    const int down = reversed ? 1 : -1;
+    p.vy = down * kSweepSpeed;
+    if (down * (p.y + p.vy - home) <= kBobHeight) return;
+    p.y = home + down * kBobHeight;
+    p.vy = 0;
+    reversed = !reversed;
+  }
+
+  // The jaws snap while the gauge fills.
+  void roar() {
+    if (roarTimer % 4 == 2) p.reqAnim = roarTimer % 8 == 2 ? kMouthOpen : kMouthShut;
+    if (roarTimer == kRoarEnd) {
+      fighting = 1;
+      p.vy = 0;
+      p.guard = 0;
+      game.keepInView = false;
+      home = p.x;
+    }
+    if (game.bossLifeBar < kFullLife) {
+      self.playSound(Sound::kRefill);
+      game.bossLifeBar += 2;
+      ++roarTimer;
+    } else {
+      game.media.StopRequest(Sound::kRefill);
+      game.bossLifeBar = kFullLife;
+      roarTimer = kRoarEnd;
+    }
+  }
+
+  fix8 mouthY() const { return p.y - px(kMouthHeight); }
+  fix8 towardsHeroLevel(fix8 speed) const { return hero().y < mouthY() ? -speed : speed; }
+
+  // A hero as far below its feet as its mouth is above them counts too.
+  bool aligned() const {
+    const fix8 below = hero().y - p.y - px(kMouthHeight);
+    return std::abs(below >= 0 ? below : mouthY() - hero().y) <= px(8);
+  }
+
+  // Answers whether it has backed into its limit.
+  bool backOff() {
+    p.vx = -kSweepSpeed;
+    if (p.x + p.vx >= home + kBackwardLimit) return false;
+    p.x = home + kBackwardLimit;
+    p.vx = 0;
+    return true;
+  }
+
+  void breathe() {
+    p.reqAnim = kMouthOpen;
+    body.reqAnim = kBodyRetreating;
+    if (fireTimer++ != 0 || game.dragonShotCount >= kMostFireballs) return;
+    if (makeShot(Chara::kDragonShot, 40, -kMouthHeight)) ++game.dragonShotCount;
+    self.playSound(Sound::kRoar);
+  }
+
+  void advance() {
+    p.reqAnim = kMouthShut;
+    body.reqAnim = kBodyAdvancing;
+    p.vx = kSweepSpeed;
+    if (p.x + p.vx > home + kForwardLimit) {
+      p.x = home + kForwardLimit;
+      p.vx = 0;
+      reversed = 1;
+    }
+    if (aligned()) {
+      backOff();
+      breathe();
+      reversed = 1;
+    } else {
+      fireTimer = 0;
+    }
+    if (reversed) p.vy = towardsHeroLevel(kCreepSpeed);
+  }
+
+  void retreat() {
+    p.reqAnim = kMouthShut;
+    body.reqAnim = kBodyRetreating;
+    const bool atLimit = backOff();
+    if (aligned()) {
+      breathe();
+      if (fireTimer < kFramesPerFireball) return;
+      p.reqAnim = kMouthShut;
+    } else if (atLimit) {
+      reversed = 0;
+      p.vy = towardsHeroLevel(kSweepSpeed);
+    }
+    fireTimer = 0;
+  }
+};
+
+struct Approach : DragonPiece {
+  int32_t& startY = p.work[2];
+  int32_t& delay = p.work[4];
+
+  uint16_t frame() {
+    if (!awake()) return kStay;
+    if (settingUp()) {
+      startY = p.y;
+      p.vy = px(-38);
+    }
+    if (delay < kApproachDelay) {
+      ++delay;
+    } else if (p.y + p.vy < startY - kApproachRise) {
+      p.y = startY - kApproachRise;
+      if (unfold()) return kRemove;
+    } else {
+      p.Move();
+      self.Common03();
+    }
+    return kStay;
+  }
+
+  GENERAL_TASK* makePiece(Role pieceRole, Pose pose) {
+    GENERAL_TASK* piece = makeEnemy(Chara::kDragon, 0, 0, Dir::kRight);
+    if (!piece) return nullptr;
+    DragonPiece{* piece}.role = pieceRole;
+    piece->param->reqAnim = pose;
+    piece->drawPri = DrawPri::kItem;
+    return piece;
+  }
+
+  bool unfold() {
+    GENERAL_TASK* head = makePiece(kHead, kMouthShut);
+    if (!head) return false;
+    head->param->hp = kFullLife;
+    game.bossTask = head;
+    head->child[0] = makePiece(kBody, kBodyAdvancing);
+    return true;
+  }
+};
+
+struct Fireball : AimedShot<px(10)> {
+  void gone() { --game.dragonShotCount; }
+};
+
+}  // namespace
+
+uint16_t GENERAL_TASK::GTS_E_Dragon() {
+  switch (DragonPiece{*this}.role) {
+    case kHead:
+      return Head{*this}.frame();
+    case kBody:
+      return Body{*this}.frame();
+    default:
+      return Approach{*this}.frame();
+  }
+}
+
+uint16_t GENERAL_TASK::GTF_S_Dragon_Tama() { return shotFrame(Fireball{*this}); }

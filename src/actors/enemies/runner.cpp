@@ -1,0 +1,36 @@
+// The runner crosses the screen from the right in long hops, straight through walls.
+
+#include "actors/enemies/enemy.h"
+
+namespace {
+
+struct Runner : Enemy {
+  enum Pose { kInAir, kRunning };
+  int32_t& started = p.work[0];
+
+  void gone() { --game.genCount38; }
+  void leave() {
+    if (MAP_EX_ENTRY* generator = linkedEntry(game.exList, p.spawnLink)) generator->state = 0;
+  }
+
+  void act() {
+    p.vx = px(-9);
+    fallUnlessGrounded(px(5));
+    if (p.reqAnim == kInAir) {
+      if (p.onGround()) p.reqAnim = kRunning;
+    } else {
+      if (!p.onGround()) p.reqAnim = kInAir;
+      if (p.takeActionPoint()) {
+        p.vy = px(-18);
+        p.reqAnim = kInAir;
+      }
+    }
+    p.Move();
+    self.LandHit();
+    self.Common03();
+  }
+};
+
+}  // namespace
+
+uint16_t GENERAL_TASK::GTS_E_Runner() { return enemyFrame(Runner{*this}); }
