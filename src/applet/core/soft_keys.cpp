@@ -1,0 +1,149 @@
+// What the back key (left soft key) and the weapon-menu key (right soft key) do on each screen.
+#include "applet/core/applet.h"
+#include "applib/multi_input.h"
+#include "applib/virtual_pad.h"
+
+namespace {
+
+// The handset showed labels for its soft keys. This device has no room for them.
+constexpr _AEERect kLabelBox{};
+constexpr COLOR_WORD kLabelFrameColour = 0xf8604000;
+
+// What the screen that is being left does before it goes.
+void leaveScreen(APPLET& applet) {
+  const SCENE_FUNC screen = applet.ctrlFunc;
+  if (screen == scene<&APPLET::GameOptionCtrl>) {
+    applet.SaveDataBase();
+    applet.playSound(Sound::kTeleport);
+    applet.menuRedraw = true;
+  } else if (screen == scene<&APPLET::OptionCtrl>) {
+    applet.titleHeroRequest = true;
+    applet.media.silence();
+    applet.SaveDataBase();
+    applet.playSound(Sound::kCursor);
+    applet.menuRedraw = true;
+  } else if (screen == scene<&APPLET::StageSelectCtrl>) {
+    applet.media.stockBgm = Music::kNone;
+    applet.media.silence();
+    applet.playSound(Sound::kCursor);
+    applet.titleHeroRequest = true;
+  } else if (screen == scene<&APPLET::ContinueSelectCtrl> ||
+             screen == scene<&APPLET::FpsSpeedSelectCtrl>) {
+    applet.playSound(Sound::kCursor);
+  }
+}
+
+void leaveModeSelect(APPLET& applet) {
+  applet.titleHeroRequest = true;
+  if (applet.media.mediaInfo.GetPlay()) {
+    applet.ctrlFunc = applet.backTask;
+  } else {
+    applet.media.AllStop();
+    applet.ctrlFunc = scene<&APPLET::GameModeSelectEnd>;
+  }
+  applet.playSound(Sound::kCursor);
+}
+
+bool onFortressMap(const APPLET& applet) {
+  return applet.ctrlFunc == scene<&APPLET::GormStageSelectCtrl> ||
+         applet.ctrlFunc == scene<&APPLET::GormStageSelectInit> ||
+         applet.drawFunc == scene<&APPLET::GormStageSelectDraw>;
+}
+
+bool playIsHeld(const APPLET& applet) {
+  return applet.udScrollFlag != Flip::kNone || applet.refillOn || applet.bossIntroOn ||
+         applet.doorMoving();
+}
+
+bool mayChangeWeapon(APPLET& applet) {
+  if (playIsHeld(applet) || applet.timeStopOn || applet.playerShotCount > 0) return false;
+  if (applet.curWeapon == Weapon::kFlame && applet.held(Action::kShot)) return false;
+
+  const GT_PARAM& hero = applet.hero();
+  const bool warping = hero.reqAnim == HeroAnim::kWarpOut || hero.reqAnim == HeroAnim::kWarpIn;
+  const bool throwing =
+      hero.pattern >= HeroPattern::kThrowGround && hero.pattern <= HeroPattern::kThrowAir;
+  return !warping && !throwing && !applet.heroDying() &&
+         !applet.heroIn(state<&GENERAL_TASK::GTS_P_Damage>) &&
+         !applet.heroIn(state<&GENERAL_TASK::GTS_P_Apper>);
+}
+
+}  // namespace
+
+void APPLET::disableSoftKeys() {
+  slstFunc = scene<&APPLET::SLST_None>;
+  srstFunc = scene<&APPLET::SRST_None>;
+}
+
+void APPLET::enablePlaySoftKeys() {
+  slstFunc = scene<&APPLET::SLST_Menu>;
+  srstFunc = scene<&APPLET::SRST_Weapon>;
+}
+
+void APPLET::SLST_None() { sldtFunc = scene<&APPLET::SLDT_None>; }
+
+void APPLET::SRST_None() { srdtFunc = scene<&APPLET::SRDT_None>; }
+
+// The weapon menu reads the key itself.
+void APPLET::SLST_V_Buster() { sldtFunc = scene<&APPLET::SLDT_V_Buster>; }
+
+void APPLET::SLST_Exit() {
+  sldtFunc = scene<&APPLET::SLDT_Exit>;
+  auto& input = *tamo_lib::Lib_MultiInput::getInstance();
+  if (!input.backKeyReleased) return;
+
+  media.stockBgm = Music::kNone;
+  media.StopRequest(Music::kTitle);
+  playSound(Sound::kMenuOpen);
+  input.backKeyReleased = false;
+  ctrlFunc = scene<&APPLET::GameEndMenuInit>;
+}
+
+void APPLET::SLST_Back() {
+  sldtFunc = scene<&APPLET::SLDT_Back>;
+  if (!(keyTrigger & KEY_SOFT_LEFT)) return;
+
+  leaveScreen(*this);
+  pad->back_disp(false, 0);
+  if (ctrlFunc == scene<&APPLET::GameModeSelectCtrl>) {
+    leaveModeSelect(*this);
+    return;
+  }
+  if (onFortressMap(*this)) {
+    for (auto sound : {Music::kFortressMap, Sound::kCraftHum, Sound::kMapPath, Sound::kMapArrive}) {
+      media.StopRequest(sound);
+    }
+  }
+  ctrlFunc = backTask;
+}
+
+void APPLET::SLST_Menu() {
+  sldtFunc = scene<&APPLET::SLDT_Menu>;
+  if (playIsHeld(*this) || doorState != 0 || !(keyTrigger & KEY_SOFT_LEFT)) return;
+
+  media.silence();
+  playSound(Sound::kMenuOpen);
+  ctrlFunc = scene<&APPLET::GameOptionInit>;
+}
+
+void APPLET::SRST_Weapon() {
+  srdtFunc = scene<&APPLET::SRDT_Weapon>;
+  if (!mayChangeWeapon(*this)) return;
+
+  if (keyTrigger & KEY_SOFT_RIGHT) ctrlFunc = scene<&APPLET::WeaponSelectInit>;
+  if (pressed(Action::kWeapon)) WeaponAutoSelect();
+}
+
+void APPLET::SLDT_None() { Fill(kLabelBox, kColorBlack); }
+void APPLET::SLDT_Exit() { SoftKeyDraw("終了", kLabelBox); }
+void APPLET::SLDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
+void APPLET::SLDT_Menu() { SoftKeyDraw("ﾒﾆｭｰ", kLabelBox); }
+void APPLET::SLDT_V_Buster() { SoftKeyDraw("Vﾊﾞｽﾀｰ", kLabelBox); }
+void APPLET::SRDT_None() { Fill(kLabelBox, kColorBlack); }
+void APPLET::SRDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
+void APPLET::SRDT_Weapon() { SoftKeyDraw("武器", kLabelBox); }
+
+void APPLET::SoftKeyDraw(const char* text, _AEERect box) {
+  Frame(box.x, box.y, box.dx, box.dy, kLabelFrameColour);
+  DrawText(text, DISPLAY::kFontTitle, kColorWhite, box, DISPLAY::kAlignCenter);
+}

@@ -1,0 +1,79 @@
+// The gauges. Each is built at its screen position in a back buffer of its own, so showing it is
+// one copy of that buffer.
+#include "data/gauges.h"
+
+#include <algorithm>
+
+#include "applet/core/applet.h"
+
+namespace {
+
+enum Image { kWeaponImage = 8, kLowChargeImage, kHighChargeImage, kLifeImage, kBossImage };
+
+constexpr int kTickPitch = 2;
+constexpr int kBarHeight = 6;
+
+constexpr COLOR_WORD kLowChargeGround = 0xffe7ab00;
+constexpr COLOR_WORD kHighChargeGround = 0xdbc7ff00;
+constexpr COLOR_WORD kHighChargeBody = 0xdbeb0000;
+
+constexpr _AEERect rimAt(int x, int y) { return makeRect(x - 2, y - 1, 59, 10); }
+
+void paintGauge(APPLET& applet, int x, int y, int value, GaugeColours colours, COLOR_WORD ground) {
+  const _AEERect rim = rimAt(x, y);
+  const int width = std::max(value, 0) * kTickPitch;
+  applet.FillTest(rim.x, rim.y, rim.dx, rim.dy, kColorWhite);
+  applet.FillTest(rim.x + 1, rim.y + 1, rim.dx - 2, rim.dy - 2, ground);
+  applet.FillTest(x, y + 1, width, kBarHeight, colours.body);
+  applet.FillTest(x, y + 3, width, 2, colours.highlight);
+  for (int tick = 0; tick < kFullLife; ++tick) {
+    applet.FillTest(x + tick * kTickPitch + 1, y + 1, 1, kBarHeight, ground);
+  }
+}
+
+void buildImage(APPLET& applet, Image image, int x, int y, int value, GaugeColours colours,
+                COLOR_WORD ground = kColorBlack) {
+  applet.dibManager.SetDestinationClear(image);
+  paintGauge(applet, x, y, value, colours, ground);
+  applet.dibManager.ReleaseDestination(image);
+}
+
+void showImage(APPLET& applet, Image image) { applet.DrawBackBuf2(0, 0, image, kWholeScreen); }
+
+}  // namespace
+
+void APPLET::VoltboyLifeGuageCreate(int x, int y, int value, int row) {
+  buildImage(*this, kLifeImage, x, y, value, GageColor[row]);
+}
+
+void APPLET::VoltboyLifeGuageDraw() { showImage(*this, kLifeImage); }
+
+void APPLET::BossLifeGuageCreate(int x, int y, int value, int row) {
+  buildImage(*this, kBossImage, x, y, value, GageColor[row]);
+}
+
+void APPLET::BossLifeGuageDraw() { showImage(*this, kBossImage); }
+
+void APPLET::WeaponGuageCreate(int x, int y, int value, int row) {
+  const GaugeColours colours = GageColor[row];
+  buildImage(*this, kWeaponImage, x, y, value, colours);
+  buildImage(*this, kLowChargeImage, x, y, value, colours, kLowChargeGround);
+  buildImage(*this, kHighChargeImage, x, y, value, {kHighChargeBody, colours.highlight},
+             kHighChargeGround);
+}
+
+// While the flame charges its gauge blinks, brighter with each level.
+void APPLET::WeaponGuageDraw(int x, int y, int row) {
+  if (row != Weapon::kFlame || !flameCharging || sceneCount % 2 == 0) {
+    showImage(*this, kWeaponImage);
+  } else if (flameChargeLevel >= 2) {
+    Fill(rimAt(x, y), kColorWhite);
+  } else {
+    showImage(*this, flameChargeLevel == 0 ? kLowChargeImage : kHighChargeImage);
+  }
+}
+
+// Into whichever back buffer is bound.
+void APPLET::GaugeDrawWS(int x, int y, int value, int row) {
+  paintGauge(*this, x, y, value, GageColor[row], kColorBlack);
+}

@@ -1,0 +1,104 @@
+// The fifth fortress stage: eight pads lead to rematches, and then one to Gorm's machine.
+#include "applet/core/applet.h"
+#include "data/doors.h"
+
+namespace {
+
+// The room is in the stage twice: with its eight pads, and two rows down with only the last one.
+constexpr int kPadRoom = 0;
+constexpr int kClearedRoom = 40;
+constexpr int kClearedRoomY = 2 * kBlockHeight;
+
+constexpr int kPadWord = 1;    // of a teleporter's work words
+constexpr int kFightWord = 1;  // of a boss's
+constexpr int kMachineEntranceAnim = 10;
+
+GENERAL_TASK* createTeleporter(APPLET& applet, int x, int y, int pad) {
+  GENERAL_TASK* teleporter =
+      applet.ObjCreate(Kind::kTeleporter, Chara::kTeleporter, ImageSet::kTeleporter, x, y, 0);
+  if (teleporter) teleporter->param->work[kPadWord] = pad;
+  return teleporter;
+}
+
+void createCentreTeleporter(APPLET& applet) { createTeleporter(applet, 120, 528, kCentrePad); }
+
+}  // namespace
+
+void APPLET::Map_G5_Warp_Cleate() {
+  const int order = viewOrder();
+  if (order == kClearedRoom) createCentreTeleporter(*this);
+  if (order != kPadRoom) return;
+  for (int pad = 0; pad < kBossStageCount; ++pad) {
+    if (warpBossBeaten[pad]) continue;
+    padTeleporter[pad] = createTeleporter(*this, sWarpInitPos[pad].x, sWarpInitPos[pad].y, pad);
+  }
+}
+
+void APPLET::Map_G5_Warp_Check() {
+  const StateFunc warp = gameMode == Mode::kBossRush ? state<&GENERAL_TASK::GTS_P_Warp_Test>
+                                                     : state<&GENERAL_TASK::GTS_P_Warp>;
+  if (!warpRequest || heroIn(warp)) return;
+  changeHeroState(warp);
+  hero().reqAnim = HeroAnim::kWarpOut;
+  playSound(Sound::kConfirm);
+  disableSoftKeys();
+  warpRequest = false;
+}
+
+void APPLET::Map_G5_VsBossStartInit(int padsLeft) {
+  bossStartState = bossLifeBar = 0;
+  bossIntroOn = false;
+  media.playAsStock(Music::kFortressInner, kLoopForever);
+  if (returnPadOn && returnPad) returnPad->markForRemoval();
+  returnPadOn = false;
+  if (padsLeft < 1) createCentreTeleporter(*this);
+}
+
+void APPLET::Map_G5_Warp_BossDown() {
+  if (heroDying() || warpPad < 0 || warpPad >= kBossStageCount) return;
+  const bool rush = gameMode == Mode::kBossRush;
+  if (!rush) {
+    gtManager.forEach([this](GENERAL_TASK& task) {
+      if (&task == padTeleporter[warpPad] && task.param->chara == Chara::kTeleporter) {
+        task.markForRemoval();
+      }
+    });
+  }
+  padTeleporter[warpPad] = nullptr;
+  warpBossBeaten[warpPad] = true;
+
+  const int roomX = (warpPad == kFloodedPad ? 2 : 1) * kBlockWidth;
+  // In BOSS RUSH the way out leads on to the next boss, which pad 0 stands for.
+  returnPad = createTeleporter(*this, roomX + 24, 160, rush ? 0 : kReturnPad);
+  returnPadOn = true;
+  if (rush) {
+    ++bossRushIndex;
+    rushWarpTaken = false;
+  }
+}
+
+// Stands the hero where a teleport ends: on the pad he left from, or at the left of a boss's room.
+void APPLET::Map_G5_Warp_End() {
+  if (!warpArrive) return;
+  const int order = viewOrder();
+  GT_PARAM& p = hero();
+  if (order == kPadRoom || order == kClearedRoom) {
+    const WarpPadPosition& pad = sWarpInitPos[lastWarpPad];
+    p.x = px(pad.x + 8);
+    p.y = px(pad.y + 32 + (order == kClearedRoom ? kClearedRoomY : 0));
+  } else {
+    p.x = px(queryCol * kBlockWidth + 32);
+    p.y = px(queryRow * kBlockHeight + 192);
+  }
+  changeHeroState(state<&GENERAL_TASK::GTS_P_WarpEnd>);
+  p.reqAnim = HeroAnim::kWarpIn;
+  warpArrive = false;
+}
+
+void APPLET::Map_G5_BossCleate() {
+  createBoss(Chara::kGormMachine, 176, 416, Dir::kRight);
+  GT_PARAM& machine = boss();
+  machine.work[kFightWord] = 1;
+  machine.reqAnim = kMachineEntranceAnim;
+  media.playAsStock(Music::kBoss, kPlayLooping);
+}
