@@ -12,6 +12,9 @@ inline constexpr int kBlockChips = kBlockColumns * kBlockRows;
 inline constexpr int kBlockWidth = kBlockColumns * kChipSize;
 inline constexpr int kBlockHeight = kBlockRows * kChipSize;
 
+// The row of screens that holds a y, rounding towards minus infinity.
+constexpr int screenRowOf(int y) { return (y >= 0 ? y : y - (kBlockHeight - 1)) / kBlockHeight; }
+
 // The block number and the order number of a grid cell without a screen.
 inline constexpr int kNoBlock = 255;
 inline constexpr int kNoOrder = 255;

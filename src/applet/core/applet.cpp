@@ -2,13 +2,12 @@
 #include "applet/core/applet.h"
 
 #include "applib/device_system.h"
-#include "applib/display.h"
+#include "applib/lib_display.h"
 #include "applib/global_data_manager.h"
 #include "applib/graphics.h"
-#include "applib/scene_manager.h"
-#include "applib/sprite.h"
+#include "applib/game_manager.h"
+#include "applib/sprite_2d.h"
 #include "applib/virtual_pad.h"
-#include "handset/display_wrapper.h"
 #include "handset/render_manager.h"
 
 using namespace tamo_lib;
@@ -50,7 +49,9 @@ APPLET::~APPLET() = default;
 APPLET* APPLET::GetAPP() { return theApplet; }
 
 void APPLET::init() {
-  //PADBG
+  padBackground->LoadFromFile(Lib_GameManager::game_layer, kPadBackgroundFile, 0, true);
+  const engine::Vec2 centre = Lib_Display::getInstance()->centre();
+  padBackground->setPos(centre.x, centre.y);
   pad->set(PAD_MODE_NONE);
   Initialize(this);
   keyOneShot.fill(0);
@@ -69,7 +70,7 @@ int APPLET::Initialize(APPLET* applet) {
   }
   applet->ctrlFunc = scene<&APPLET::Loading00>;
 
-  applet->initializePictures();
+  applet->dibManager.Initialize(applet->displayHandle, &applet->fileManager, slot::kCount);
   applet->LoadCursorFontPalette();
   applet->LoadDataBase();
   applet->GameInitSet();
@@ -86,10 +87,6 @@ int APPLET::CreateInterface() {
   return 1;
 }
 
-int APPLET::initializePictures() {
-  return dibManager.Initialize(displayHandle, &fileManager, slot::kCount);
-}
-
 void APPLET::update() {
   pad->update();
   GlobalDataManager& keys = *GlobalDataManager::getInstance();
@@ -100,8 +97,7 @@ void APPLET::update() {
 void APPLET::AppMain(APPLET* applet) {
   Lib_Render_Manager& renderer = *Lib_Render_Manager::getInstance();
   renderer.clear();
-  IDISPLAY_WRapper::_IDISPLAY_ClearDraw();
-  //DRAWCLEAN
+  Lib_Graphics::drawClean();
 
   // Each slot is read when its turn comes, so a step can change what the same frame draws.
   applet->ctrlFunc(applet);

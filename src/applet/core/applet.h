@@ -22,6 +22,8 @@ class Lib_2DSprite;
 class Lib_Graphics;
 }  // namespace tamo_lib
 
+inline constexpr _AEERect kWholeScreen = makeRect(0, 0, kScreenSize, kScreenSize);
+
 // Where a text in the bitmap font sits, relative to its x.
 namespace FontAlign {
 enum Number { kLeft, kCentre, kRight };
@@ -281,7 +283,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   // teleporter_room.cpp
   void Map_G5_Warp_Cleate();
   void Map_G5_Warp_Check();
-  void Map_G5_VsBossStartInit(int pad);
+  void Map_G5_VsBossStartInit(int padsLeft);
   void Map_G5_Warp_BossDown();
   void Map_G5_Warp_End();
   void Map_G5_BossCleate();

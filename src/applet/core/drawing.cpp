@@ -4,10 +4,6 @@
 
 namespace {
 
-// The display's rectangle modes: which of its two colours it uses.
-constexpr uint32_t kUseFillColour = 6;
-constexpr uint32_t kUseFrameColour = 7;
-
 _AEERect onScreen(const APPLET& applet, _AEERect rect) {
   return makeRect(rect.x + applet.screenX, rect.y + applet.screenY, rect.dx, rect.dy);
 }
@@ -43,7 +39,7 @@ void APPLET::DrawBackBuf2(int x, int y, int buffer, _AEERect source) {
 
 void APPLET::Fill(_AEERect rect, uint32_t colour) {
   IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, onScreen(*this, rect), 0, colour,
-                                       kUseFillColour);
+                                       IDISPLAY_WRapper::kRectFill);
 }
 
 void APPLET::Fill(int x, int y, int w, int h, uint32_t colour) {
@@ -52,25 +48,25 @@ void APPLET::Fill(int x, int y, int w, int h, uint32_t colour) {
 
 void APPLET::FillTest(int x, int y, int w, int h, uint32_t colour) {
   IDISPLAY_WRapper::_IDISPLAY_DrawRectTest(displayHandle, onScreen(*this, makeRect(x, y, w, h)), 0,
-                                           colour, kUseFillColour);
+                                           colour, IDISPLAY_WRapper::kRectFill);
 }
 
 // Solid, despite its name: frames are made by drawing smaller ones on top.
 void APPLET::Frame(int x, int y, int w, int h, uint32_t colour) {
   IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, onScreen(*this, makeRect(x, y, w, h)), colour,
-                                       0, kUseFrameColour);
+                                       0, IDISPLAY_WRapper::kRectFrame);
 }
 
 void APPLET::FillAlpha(_AEERect rect, uint32_t colour, int alpha) {
   IDISPLAY_WRapper::_IDISPLAY_DrawRectAlpha(displayHandle, onScreen(*this, rect), 0, colour, alpha,
-                                            kUseFillColour);
+                                            IDISPLAY_WRapper::kRectFill);
 }
 
 // Black bands above and below the screen, for an origin that is not the display's corner.
 void APPLET::DrawScreenMask() {
   for (_AEERect band : {makeRect(0, 0, kScreenSize, screenY),
                         makeRect(0, screenY + kScreenSize, kScreenSize, screenY + 20)}) {
-    IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, band, 0, kColorBlack, kUseFillColour);
+    IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, band, 0, kColorBlack, IDISPLAY_WRapper::kRectFill);
   }
 }
 

@@ -167,6 +167,10 @@ struct VisitState {
 // The values of udScrollFlag.
 namespace Flip {
 enum Direction { kNone = 0, kUp = 1, kDown = 2, kEither = kUp | kDown };
+
+// A flip starts when the hero's feet leave this band, measured from the top of the view.
+inline constexpr int kBandTop = 12;
+inline constexpr int kBandBottom = 252;
 }  // namespace Flip
 
 struct CameraState {
@@ -250,6 +254,8 @@ struct BossRoomState {
 // The values of warpPad after the eight rematch pads.
 inline constexpr int kReturnPad = 8;
 inline constexpr int kCentrePad = 9;
+// The one rematch that has a room of its own, under water.
+inline constexpr int kFloodedPad = 3;
 
 struct TeleporterState {
   // Set until the pad's boss is beaten, even after its actor has gone: not to be read through.

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "applet/core/applet.h"
-#include "applib/sprite.h"
+#include "applib/sprite_2d.h"
 #include "applib/virtual_pad.h"
 
 namespace {
@@ -114,7 +114,7 @@ void APPLET::StartReadyInit() {
   if (stageNo != Stage::kFortress5) warpBossBeaten.fill(false);
   restartAtDoor = doorPassed = false;
   startXOffset = 0;
-  //HIDETITLE
+  if (titleSprite) titleSprite->setVisible(false);
   pad->enableAchiveButton(false);
 }
 

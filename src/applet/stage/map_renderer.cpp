@@ -3,6 +3,7 @@
 // and each palette layer those of one frame of the stage's animation; all are kept up to date, and
 // one is shown.
 #include <algorithm>
+#include <cstdlib>
 
 #include "applet/core/applet.h"
 #include "data/doors.h"
@@ -196,7 +197,6 @@ void sweep(APPLET& applet, int fromX, DrawStep draw) {
     applet.moveView(kSweepStep);
   }
   applet.scrollX = scrollX;
-  applet.mapDrawnX = std::min(applet.mapDrawnX, applet.viewLeft());
   draw();
 }
 
