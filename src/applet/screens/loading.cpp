@@ -25,10 +25,7 @@ void APPLET::Loading01() {
   }
   media.silence();
   dropStockMusic(*this);
-  if (!LoadDataBase()) {
-    errorWord = kSaveRecordFailed;
-    return;
-  }
+  if (!LoadDataBase()) errorWord = kSaveRecordFailed;  // The game can be played without saving.
   ctrlFunc = scene<&APPLET::Loading02>;
 }
 
