@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/actors.h"
+#include "data/font.h"
 #include "data/resources.h"
 #include "data/screen_cuts.h"
 #include "pad/pad_project.h"
@@ -59,6 +60,9 @@ class Gallery {
     }
     for (const char* asset : kDirectPictures) require(asset);
     for (const _C_CONV& cut : ConvData) checkFixedCut(cut, found);
+    for (const Glyph& glyph : kGlyphs) {
+      checkFixedCut({glyph.x, glyph.y, glyph.w, glyph.h, 0, 0, slot::kFont, ggz::kFont}, found);
+    }
     std::ranges::copy(missingPadAnimations(files_), std::back_inserter(found));
     return found;
   }
