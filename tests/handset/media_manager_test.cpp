@@ -110,7 +110,7 @@ TEST_F(Media, EveryTuneIsEquallyLoudAndLeavesRoomForAnEffect) {
     const double seconds = secondsOf(music);
     media.se_play(music);
     const Recording sound = record(seconds);
-    EXPECT_NEAR(20 * std::log10(rmsOf(sound)), -18.5, 1.0);
+    EXPECT_NEAR(20 * std::log10(rmsOf(sound)), -19.8, 1.0);
     EXPECT_LT(peakOf(sound), 1 - 0.375);
   }
 }

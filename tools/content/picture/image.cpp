@@ -11,12 +11,12 @@ namespace content {
 namespace {
 
 // The lettering of previews: five rows of three pixels, one octal digit a row.
-constexpr std::string_view kLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-_.:/+=!?";
+constexpr std::string_view kLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-_.:/+=!?#";
 constexpr std::array<uint16_t, kLetters.size()> kLetterRows = {
     075557, 026227, 071747, 071317, 055711, 074717, 074757, 071122, 075757, 075717, 025755, 065656,
     034443, 065556, 074647, 074644, 034553, 055755, 072227, 011152, 055655, 044447, 057755, 065555,
     025552, 065644, 025563, 065655, 034216, 072222, 055557, 055552, 055775, 055255, 055222, 071247,
-    000700, 000007, 000002, 002020, 011244, 002720, 007070, 022202, 061202};
+    000700, 000007, 000002, 002020, 011244, 002720, 007070, 022202, 061202, 057575};
 
 Bytes encode(int width, int height, png_uint_32 format, const void* pixels, const void* colorMap) {
   png_image png{};

@@ -7,9 +7,9 @@
 namespace content::sound {
 namespace {
 
-constexpr double kLongest = 10;         // Seconds.
-constexpr double kClickGuard = 0.002;   // No layer starts or ends faster than this.
-constexpr double kSeamLength = 0.05;    // Of the cross-fade that closes a loop.
+constexpr double kLongest = 10;        // Seconds.
+constexpr double kClickGuard = 0.002;  // No layer starts or ends faster than this.
+constexpr double kSeamLength = 0.05;   // Of the cross-fade that closes a loop.
 constexpr double kHighestHertz = 20000;
 
 // Values spread evenly over a layer's length.
@@ -37,8 +37,8 @@ struct Layer {
 
   double pitchAt(double seconds) const {
     const double progress = seconds / length;
-    const double base = stepped ? pitch[static_cast<size_t>(progress * pitch.size())]
-                                : glide(pitch, progress);
+    const double base =
+        stepped ? pitch[static_cast<size_t>(progress * pitch.size())] : glide(pitch, progress);
     return base + wobble[1] * std::sin(2 * std::numbers::pi * wobble[0] * seconds);
   }
 
@@ -129,15 +129,23 @@ void closeLoop(const Line& line, Samples& mix) {
   mix.resize(length);
 }
 
+// Lifts the body of a sound towards its peak, which stays at 1.
+double saturate(double sample, double drive) {
+  return drive > 0 ? std::tanh(drive * sample) / std::tanh(drive) : sample;
+}
+
 }  // namespace
 
 Samples renderRecipe(const Line& recipe) {
   Samples mix;
   double level = 1;
+  double drive = 0;
   const Line* loop = nullptr;
   for (const Line& line : recipe.body) {
     if (line.word(0) == "level") {
       level = parseNumber(line, line.word(1), 0, 1);
+    } else if (line.word(0) == "drive") {
+      drive = parseNumber(line, line.word(1), 0, 8);
     } else if (line.word(0) == "loop") {
       loop = &line;
     } else {
@@ -149,7 +157,7 @@ Samples renderRecipe(const Line& recipe) {
   float peak = 0;
   for (const float sample : mix) peak = std::max(peak, std::abs(sample));
   if (peak == 0) recipe.fail("'" + recipe.text + "' makes no sound");
-  for (float& sample : mix) sample *= static_cast<float>(level) / peak;
+  for (float& sample : mix) sample = static_cast<float>(level * saturate(sample / peak, drive));
   return mix;
 }
 

@@ -56,7 +56,12 @@ void expand(const Line& line, size_t first, const Patterns& patterns, std::vecto
 class VoiceWriter {
  public:
   VoiceWriter(Tune& tune, const Band& band, Voice voice, int start, int transpose)
-      : tune_(tune), band_(band), voice_(voice), start_(start), now_(start), transpose_(transpose) {}
+      : tune_(tune),
+        band_(band),
+        voice_(voice),
+        start_(start),
+        now_(start),
+        transpose_(transpose) {}
 
   void write(const Word& word) {
     line_ = word.line;
@@ -259,6 +264,8 @@ class ScoreReader {
   // The chords of a bar share it equally.
   void writeChords(const Line& line, int transpose) {
     if (line.words.size() < 2) line.fail("a bar has no chord");
+    const std::string shift =
+        transpose == 0 ? "" : (transpose > 0 ? "+" : "") + std::to_string(transpose);
     for (const std::string& bar : split(line.text.substr(line.word(0).size()), '|')) {
       const std::vector<std::string> names = split(bar, ' ');
       if (names.empty()) line.fail("a bar has no chord");
@@ -267,7 +274,7 @@ class ScoreReader {
         chord.root = pitchClass(chord.root + transpose);
         chord.bass = pitchClass(chord.bass + transpose);
         const int start = tune_.length + tune_.barTicks * i / int(names.size());
-        tune_.chords.push_back({start, chord, names[i]});
+        tune_.chords.push_back({start, chord, names[i] + shift});
       }
       tune_.length += tune_.barTicks;
     }

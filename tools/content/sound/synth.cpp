@@ -29,7 +29,7 @@ constexpr double kEchoBrightness = 2800;
 constexpr double kRingOut = 0.7;  // Seconds that a tune which ends is given to die away.
 
 // The ceiling leaves room for an effect at the top volume.
-constexpr double kLoudness = 0.12;
+constexpr double kLoudness = 0.105;
 constexpr float kKnee = 0.4f;
 constexpr float kCeiling = 0.58f;
 
@@ -86,7 +86,8 @@ class Recording {
 
   void add(const Note& note, const Channel& channel) {
     const double start = tune_.secondsAt(note.start);
-    const Samples sound = note.drum ? *note.drum : renderNote(note, tune_.secondsAt(note.end()) - start);
+    const Samples sound =
+        note.drum ? *note.drum : renderNote(note, tune_.secondsAt(note.end()) - start);
     const float level = channel.level * static_cast<float>(note.volume);
     lay(sound, samplesIn(start), level * (1 - channel.pan), mix_[0]);
     lay(sound, samplesIn(start), level * (1 + channel.pan), mix_[1]);
@@ -115,7 +116,8 @@ class Recording {
   void addEchoes() {
     LowPass dull;
     dull.tune(kEchoBrightness);
-    if (tune_.loops) std::for_each(echoSend_.end() - kControlPeriod, echoSend_.end(), std::ref(dull));
+    if (tune_.loops)
+      std::for_each(echoSend_.end() - kControlPeriod, echoSend_.end(), std::ref(dull));
     for (float& sample : echoSend_) sample = dull(sample);
     const double delay = tune_.echoSteps * kTicksPerStep / tune_.beatTicks * 60 / tune_.tempo;
     auto level = static_cast<float>(tune_.echoLevel);
