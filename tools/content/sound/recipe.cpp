@@ -11,6 +11,7 @@ constexpr double kLongest = 10;        // Seconds.
 constexpr double kClickGuard = 0.002;  // No layer starts or ends faster than this.
 constexpr double kSeamLength = 0.05;   // Of the cross-fade that closes a loop.
 constexpr double kHighestHertz = 20000;
+constexpr double kDefaultLevel = 0.95;
 
 // Values spread evenly over a layer's length.
 using Curve = std::vector<double>;
@@ -138,7 +139,7 @@ double saturate(double sample, double drive) {
 
 Samples renderRecipe(const Line& recipe) {
   Samples mix;
-  double level = 1;
+  double level = kDefaultLevel;
   double drive = 0;
   const Line* loop = nullptr;
   for (const Line& line : recipe.body) {
