@@ -39,13 +39,9 @@ int GENERAL_TASK::randomBelow(int count) const {
   return static_cast<int>(applet->random.randMT() % static_cast<uint32_t>(count));
 }
 
-GT_PARAM& GENERAL_TASK::hero() const {
-  return applet->playerTask ? *applet->playerTask->param : applet->gtManager.standIn();
-}
+GT_PARAM& GENERAL_TASK::hero() const { return applet->hero(); }
 
-bool GENERAL_TASK::heroDying() const {
-  return applet->playerTask && applet->playerTask->inState<&GENERAL_TASK::GTS_P_Die>();
-}
+bool GENERAL_TASK::heroDying() const { return applet->heroDying(); }
 
 void GENERAL_TASK::faceHero() { param->dir = hero().x < param->x ? Dir::kLeft : Dir::kRight; }
 

@@ -1,0 +1,82 @@
+#include "actors/core_test.h"
+
+namespace {
+
+class Terrain : public CoreTest {
+ protected:
+  // Where one frame's move takes an enemy.
+  static GT_PARAM moved(int x, int y, int vx, int vy) {
+    GENERAL_TASK& task = dummy(Group::kEnemy, Chara::kFrog, HitSide::kEnemy, 0, kChipRect, x, y);
+    task.param->vx = px(vx);
+    task.param->vy = px(vy);
+    task.param->Move();
+    task.TikeiCheck();
+    task.WaterCheck();
+    return *task.param;
+  }
+};
+
+TEST_F(Terrain, AnEnemyLandsOnTheFirstFloorItCrossesAndKeepsItsSpeed) {
+  start(room({"..##............", "................", "................", "....P.D.........",
+              "################", "################", "################"}));
+  const GT_PARAM faller = moved(48, 100, 0, 120);
+  EXPECT_EQ(faller.pixelY(), 128);
+  EXPECT_EQ(faller.vy, px(120));
+  EXPECT_TRUE(faller.onGround());
+
+  // It passes the hero's own wall, but a shutter stops it without opening.
+  const GT_PARAM walker = moved(50, kFloorY, 60, 0);
+  EXPECT_EQ(walker.x, px(96) - px(15) / 2 - 1);
+  EXPECT_TRUE(walker.has(StateBit::kWallRight));
+  EXPECT_FALSE(applet().doorMoving());
+}
+
+TEST_F(Terrain, ProbesOffTheMapFindNothing) {
+  start(room(TestStage::Picture(3, "WWWWWWWWWWWWWWWW")));
+  for (const int x : {-600, -40, 600}) {
+    const GT_PARAM lost = moved(x, 180, 5, 40);
+    EXPECT_EQ(lost.pixelY(), 220) << x;
+    EXPECT_FALSE(lost.inWater) << x;
+  }
+}
+
+TEST_F(Terrain, InTheTankRoomOnlyTheFloorLineHoldsEnemies) {
+  start(room({"..##............", "................", "................", "................",
+              "################", "################", "################"}),
+        {.stage = Stage::kFortress3});
+  applet().bossFightOn = true;
+  EXPECT_EQ(moved(48, 100, 0, 60).pixelY(), 160);
+  EXPECT_EQ(moved(48, 100, 0, 120).pixelY(), 193);
+}
+
+TEST_F(Terrain, AFastFallSlipsIntoAGapOfTwoChips) {
+  start(room({"..........#", "..........#", "...........", "...........", "..........#",
+              "..........#", "################", "################", "################"}));
+  for (const auto& [speed, slips] : {std::pair{14, false}, {19, true}}) {
+    GT_PARAM& p = hero();
+    p.oldX = px(153);
+    p.oldY = px(140);
+    p.x = p.oldX + (p.vx = px(7));
+    p.y = p.oldY + (p.vy = px(speed));
+    p.clear(StateBit::kOnGround);
+    applet().playerTask->WallHit();
+    EXPECT_EQ(p.touchingWall(), !slips);
+  }
+}
+
+TEST_F(Terrain, BlocksMakeTheirOwnChipsSolidEvenInAScreensFirstColumn) {
+  start(TestStage().corridor(2));
+  const auto before = applet().chipAtb;
+  auto expected = before;
+  expected[1][10 * kBlockColumns] = expected[1][11 * kBlockColumns] = Chip::kSolid;
+
+  GENERAL_TASK& block = dummy(Group::kEnemy, Chara::kBombBlock, 1, 0, 0, 264, kFloorY);
+  block.BlockAtbSet();
+  dummy(Group::kEnemy, Chara::kBombBlock, 1, 0, 0, 900, kFloorY).BlockAtbSet();
+  dummy(Group::kEnemy, Chara::kFireDog, 1, 0, 0, 100, -100).BlockAtbSet_FireDog();
+  EXPECT_EQ(applet().chipAtb, expected);
+  block.BlockAtbReset();
+  EXPECT_EQ(applet().chipAtb, before);
+}
+
+}  // namespace
