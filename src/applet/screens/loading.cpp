@@ -36,8 +36,6 @@ void APPLET::Loading02() {
   LoadWeaponPalette();
   canVibrate = tamo_lib::Lib_DeviceSystem::isVibrator();
   vibrate.enabled = NV_DATA[Save::kVibration] != 0;
-  if (const int layout = NV_DATA[Save::kPadLayout]; layout < VirtualPad::kLayoutCount) {
-    pad->updateGamePad(layout + 1);
-  }
+  pad->updateGamePad(NV_DATA[Save::kPadLayout] + 1);
   ctrlFunc = scene<&APPLET::NorvexLogoInit>;
 }

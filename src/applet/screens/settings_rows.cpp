@@ -27,7 +27,7 @@ std::span<const Setting> settingsOf(const APPLET& applet) {
   return kWithoutVibrator;
 }
 
-// A save file may hold anything.
+// A save file may hold any number for a switch.
 int valueOf(const APPLET& applet, const Setting& setting) {
   return std::clamp<int>(applet.NV_DATA[setting.word], 0, std::ssize(setting.values) - 1);
 }

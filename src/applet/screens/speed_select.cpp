@@ -1,12 +1,9 @@
 // The speed of play. It reaches the save file when a game starts.
-#include <algorithm>
-
 #include "applet/screens/menu_kit.h"
 
 void APPLET::FpsSpeedSelectInit() {
-  constexpr int kCount = kSpeedMenu.size();
   offerBackTo(*this, scene<&APPLET::GameModeSelectInit>);
-  SetCursor(kCount, std::clamp<int>(NV_DATA[Save::kGameSpeed], 0, kCount - 1));
+  SetCursor(kSpeedMenu.size(), NV_DATA[Save::kGameSpeed]);
   menuInputLock = MenuLock::kOpen;
   menuRedraw = true;
   ctrlFunc = scene<&APPLET::FpsSpeedSelectCtrl>;

@@ -111,7 +111,6 @@ void keepWeapon(APPLET& applet) {
   dropStockMusic(applet);
   applet.media.silence();
   applet.ownedWeapons |= WeaponNom2[weaponOfStage(applet.stageNo)];
-  applet.stageCleared[applet.stageNo] = 1;
   applet.saveStageClear();
   unlockAchievement(applet.gameMode, kStageAchievement[applet.stageNo]);
   applet.ctrlFunc = scene<&APPLET::StageSelectInit>;

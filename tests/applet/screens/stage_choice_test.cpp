@@ -1,0 +1,91 @@
+// The stage select, the castle intro and the fortress map.
+#include "applet/screens/screens_test.h"
+
+namespace {
+
+class StageChoiceTest : public ScreensTest {
+ protected:
+  void continueWith(int stagesCleared, int mode = Mode::kNormal) {
+    writeSave(cleared(stagesCleared, mode));
+    bootToTitle();
+    beginGame(mode);
+  }
+  // The map as the first clear of a fortress stage opens it.
+  void openMapAfterClearing(int stage) {
+    applet().sceneStep = 0;
+    applet().sceneArg = stage;
+    applet().ctrlFunc = scene<&APPLET::GormStageSelectInit>;
+    step();
+  }
+};
+
+TEST_F(StageChoiceTest, EveryCellLeadsToItsStageAndTheCentreIsLocked) {
+  continueWith(7);
+  walk("ok");
+  step(Key::kNone, 20);
+  EXPECT_EQ(sceneNow(), "StageSelectCtrl");
+
+  const char* const routes[] = {"up left", "up up",     "up right", "left",
+                                "right",   "down left", "down",     "down right right"};
+  for (int stage = 0; stage < kBossStageCount; ++stage) {
+    walk(routes[stage]);
+    step(Key::kOk);
+    EXPECT_EQ(stepUntilScene(scene<&APPLET::GameStartInit>, Key::kBack | Key::kUp), 9);
+    EXPECT_EQ(applet().stageNo, stage);
+    applet().ctrlFunc = scene<&APPLET::StageSelectInit>;
+    step(Key::kNone, 2);
+  }
+}
+
+TEST_F(StageChoiceTest, TheCastleIntroPlaysOnceAndIsSavedWithTheNextSave) {
+  continueWith(8, Mode::kHard);
+  step(Key::kOk);
+  walk("SC_GormAnimInit");
+  stepUntilScene(scene<&APPLET::GormStageSelectCtrl>);
+  EXPECT_EQ(applet().media.currentBgm, Music::kFortressMap);
+  stepUntil([] { return applet().sceneTimer > 126; });
+  walk("right");
+  EXPECT_EQ(applet().menuCursor, 0);
+
+  walk("back StageSelectCtrl ok GormStageSelectCtrl back StageSelectCtrl back MenuCtrl");
+  EXPECT_FALSE(savedWords().contains(73));
+  beginGame(Mode::kHard);
+  EXPECT_TRUE(savedWords().contains(73));
+  walk("ok GormStageSelectCtrl");
+}
+
+TEST_F(StageChoiceTest, TheMapOffersTheStagesReachedAndEveryExitComesBackToIt) {
+  continueWith(9, Mode::kHard);
+  walk("ok GormStageSelectCtrl ok right right ok GameMainCtrl");
+  EXPECT_EQ(applet().stageNo, Stage::kFortress2);
+
+  for (const std::string exit : {"pause", "continue", "game over"}) {
+    SCOPED_TRACE(exit);
+    awaitHero();
+    if (exit == "pause") {
+      walk("back GameOptionCtrl up up ok");
+    } else if (exit == "continue") {
+      applet().ctrlFunc = scene<&APPLET::GameContinueInit>;
+      walk("GameContinueCtrl down ok");
+    } else {
+      applet().ctrlFunc = scene<&APPLET::GameOverInit>;
+      step(Key::kNone, 40);
+      walk("ok");
+    }
+    walk("GormStageSelectCtrl ok");
+    EXPECT_EQ(applet().menuCursor, 1);
+    walk("ok GameMainCtrl");
+  }
+}
+
+TEST_F(StageChoiceTest, WithAllSixClearedTheCursorStaysOnTheLastPath) {
+  continueWith(14);
+  openMapAfterClearing(Stage::kFortress5);
+  EXPECT_EQ(applet().menuCursor, 5);
+  step(Key::kNone, 140);
+  walk("right");
+  step(Key::kOk);
+  EXPECT_EQ(applet().stageNo, Stage::kFortress6);
+}
+
+}  // namespace
