@@ -78,3 +78,22 @@ await differs $kBackButton "$hidden"
 xdotool key Return
 await has_ended
 wait $pid || fail "exit status $?"
+
+# A second run goes from the title into a stage. Every key is harmless where it comes once too often.
+colour_at() {
+  xwd -silent -id "$window" | convert xwd:- -crop "1x1+$1" -depth 8 -format '%[hex:p{0,0}]' info:
+}
+tap_until() { xdotool key "${@:3}" && sleep 0.3 && [[ $(colour_at "$1") == "$2"* ]]; }
+choose_marine() {
+  for key in Up Left z; do xdotool key $key && sleep 0.3; done
+  [[ $(colour_at $kStageSelectField) != 4060F8* ]]
+}
+readonly kStageSelectField=295+15 kLifeGaugeRim=400+637
+
+"$game" &
+pid=$!
+await find_window
+xdotool windowfocus --sync "$window"
+await tap_until $kStageSelectField 4060F8 z
+await choose_marine
+await tap_until $kLifeGaugeRim FFFFFF z
