@@ -51,7 +51,8 @@ void choose(APPLET& applet) {
 }
 
 void countIdleFrame(APPLET& applet) {
-  if (applet.keyHeld || applet.keyTrigger) applet.sceneTimer = 0;
+  // A back button that was hidden while it was pressed reads as held until it is shown again.
+  if ((applet.keyHeld & ~KEY_SOFT_LEFT) || applet.keyTrigger) applet.sceneTimer = 0;
   const int limit = applet.NV_DATA[Save::kVolume] == 0 ? kIdleFramesMuted : kIdleFrames;
   if (++applet.sceneTimer < limit) return;
   applet.slstFunc = scene<&APPLET::SLST_None>;

@@ -35,6 +35,11 @@ TEST_F(TitleTest, WithTheSoundOffTheTitleWaitsLonger) {
   EXPECT_NEAR(stepUntil([] { return applet().menuInputLock != 0; }), 470, 1);
 }
 
+TEST_F(TitleTest, TheOpeningComesAgainAfterGoingBackToTheTitle) {
+  bootToTitle();
+  walk("down ok OptionCtrl back MenuCtrl OpeningCtrl");
+}
+
 TEST_F(TitleTest, TheQuitMenuKeepsTheCursorAndEndsOnlyOnYes) {
   bootToTitle();
   walk("down back GameEndMenuCtrl down ok MenuCtrl back GameEndMenuCtrl back MenuCtrl");
