@@ -18,7 +18,7 @@ TEST_F(FrameLoopTest, AHeldJumpKeyCountsOnceWhileOtherKeysChange) {
 }
 
 TEST_F(FrameLoopTest, ASnapshotPutsTheWholeGameBack) {
-  start(TestStage().corridor(3).item(ItemType::kEnergyTank, 408, 192));
+  start(TestStage().corridor(3).item(ItemType::kEnergyTank, 392, 192));
   const GameState snapshot = applet();
   for (int attempt = 0; attempt < 2; ++attempt) {
     static_cast<GameState&>(applet()) = snapshot;
