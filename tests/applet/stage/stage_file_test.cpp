@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <random>
 
+#include "data/spawn_tables.h"
 #include "fixture/game_test.h"
 
 namespace {
@@ -116,6 +118,36 @@ TEST_F(StageLoadTest, QueriesFindTheFirstScreenThatTheirAreaTouches) {
 
   game.setViewLeft(5000);
   game.Map_MS_LiftChange(0);  // has no block to rewrite
+}
+
+// Has most to say under the sanitizers.
+TEST_F(StageLoadTest, ADamagedFileThatLoadsCanBePlayed) {
+  boot();
+  std::mt19937 random(1);
+  int played = 0;
+  for (int attempt = 0; attempt < 20 * kStageCount; ++attempt) {
+    TestStage stage = TestStage().corridor(3).screen(1, 1, 2, {}).screen(0, 1, 1);
+    for (int i = 0; i < 6; ++i) {
+      const int chara = EnemyCharaTbl[random() % EnemyCharaTbl.size()];
+      stage.enemy(chara, 8 + random() % 700, 16 + random() % 200, random() % 256);
+      stage.generator(chara, 0, 0, 512);
+    }
+    const int stageNo = attempt % kStageCount;
+    std::vector<uint8_t> file = stage.bytes(stageNo);
+    for (int i = 0; i < 30; ++i) file[random() % file.size()] = random() % 12;
+    if (!parseStage(file)) continue;
+
+    writeEntry(ggz::kStages + stageNo, file);
+    applet().SystemFree();
+    applet().stageNo = stageNo;
+    applet().ctrlFunc = scene<&APPLET::StartReadyInit>;
+    stepUntilScene(scene<&APPLET::GameMainCtrl>);
+    for (int i = 0; i < 40 && sceneNow() == "GameMainCtrl"; ++i) {
+      step(random() % Key::kWeapon | (i % 2 ? Key::kRight : Key::kNone), 5);
+    }
+    ++played;
+  }
+  EXPECT_GT(played, 100);
 }
 
 }  // namespace
