@@ -1,0 +1,25 @@
+// What the search knows about playing well.
+#pragma once
+
+#include <vector>
+
+#include "applet/core/applet.h"
+
+namespace route {
+
+bool inFight(const APPLET& game);
+// The hero is dead or dying.
+bool isLost(const APPLET& game);
+
+// All in the unit of the distance map: a pixel of running.
+// What has been achieved against the boss.
+int bossProgress(const APPLET& game);
+// What the hits of the last frame did to things that bar the way.
+int blowsLanded(const APPLET& game);
+// Life, weapon energy, and shots that are about to land.
+int assets(const APPLET& game);
+
+// The weapons worth holding here, the likeliest first. Items count only when `desperate`.
+std::vector<int> usefulWeapons(const APPLET& game, bool desperate);
+
+}  // namespace route
