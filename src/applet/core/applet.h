@@ -102,14 +102,19 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void SLST_Menu();
   void SLST_Exit();
   void SLST_V_Buster();
+  void SLST_ExitYes();
   void SRST_None();
+  void SRST_Back();
+  void SRST_ExitNo();
   void SRST_Weapon();
   void SLDT_None();
   void SLDT_Exit();
   void SLDT_Back();
   void SLDT_Menu();
   void SLDT_V_Buster();
+  void SLDT_ExitYes();
   void SRDT_None();
+  void SRDT_ExitNo();
   void SRDT_Back();
   void SRDT_Weapon();
   void SoftKeyDraw(const char* text, _AEERect box);
@@ -134,6 +139,9 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Draw(int x, int y, const _C_CONV& cut, int unused);  // without the origin
   void Draw(int x, int y, const _C_CONV& cut, int flags, const uint32_t* palette);
   void Draw(int x, int y, int sx, int sy, int w, int h, int slot, int entry);
+  void DrawHorizonCenter(int y, const _C_CONV& cut);
+  void DrawScreenCenter(const _C_CONV& cut);
+  void DrawBackBufUpdate(int from, int to);
   void DrawBackBuf(int x, int y, int buffer, _AEERect source);
   void DrawBackBuf2(int x, int y, int buffer, _AEERect source);
   void Fill(_AEERect rect, uint32_t colour);
@@ -307,6 +315,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void StartReadyCtrl();
   void StartReadyDraw();
   void StartReadyCkpt();
+  void StartReadyEnd();
 
   // gauges.cpp. Values are in ticks; row is a row of GageColor.
   void VoltboyLifeGuageCreate(int x, int y, int value, int row);
@@ -316,6 +325,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void WeaponGuageCreate(int x, int y, int value, int row);
   void WeaponGuageDraw(int x, int y, int row);
   void GaugeDrawWS(int x, int y, int value, int row);
+  void GaugeDraw(int x, int y, int value, int row);
 
   // furniture.cpp
   void ClearScreen();

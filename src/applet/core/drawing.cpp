@@ -29,6 +29,20 @@ void APPLET::Draw(int x, int y, int sx, int sy, int w, int h, int slot, int entr
         static_cast<GgzEntry>(entry)});
 }
 
+void APPLET::DrawHorizonCenter(int y, const _C_CONV& cut) {
+  Draw((kScreenSize - cut.w) / 2 + cut.hx, y, cut);
+}
+
+void APPLET::DrawScreenCenter(const _C_CONV& cut) {
+  DrawHorizonCenter((kScreenSize - cut.h) / 2 + cut.hy, cut);
+}
+
+void APPLET::DrawBackBufUpdate(int from, int to) {
+  dibManager.SetDestination(to);
+  dibManager.DrawBackBuf(0, 0, from, makeRect(0, 0, kBlockWidth, kBlockHeight));
+  dibManager.ReleaseDestination(to);
+}
+
 void APPLET::DrawBackBuf(int x, int y, int buffer, _AEERect source) {
   dibManager.DrawBackBuf(x + screenX, y + screenY, buffer, onScreen(*this, source));
 }
@@ -66,7 +80,8 @@ void APPLET::FillAlpha(_AEERect rect, uint32_t colour, int alpha) {
 void APPLET::DrawScreenMask() {
   for (_AEERect band : {makeRect(0, 0, kScreenSize, screenY),
                         makeRect(0, screenY + kScreenSize, kScreenSize, screenY + 20)}) {
-    IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, band, 0, kColorBlack, IDISPLAY_WRapper::kRectFill);
+    IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, band, 0, kColorBlack,
+                                         IDISPLAY_WRapper::kRectFill);
   }
 }
 

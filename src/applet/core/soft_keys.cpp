@@ -87,6 +87,15 @@ void APPLET::SRST_None() { srdtFunc = scene<&APPLET::SRDT_None>; }
 // The weapon menu reads the key itself.
 void APPLET::SLST_V_Buster() { sldtFunc = scene<&APPLET::SLDT_V_Buster>; }
 
+void APPLET::SLST_ExitYes() { sldtFunc = scene<&APPLET::SLDT_ExitYes>; }
+
+void APPLET::SRST_Back() { srdtFunc = scene<&APPLET::SRDT_Back>; }
+
+void APPLET::SRST_ExitNo() {
+  srdtFunc = scene<&APPLET::SRDT_ExitNo>;
+  if (keyTrigger & KEY_SOFT_RIGHT) ctrlFunc = scene<&APPLET::GameEndMenuEnd>;
+}
+
 void APPLET::SLST_Exit() {
   sldtFunc = scene<&APPLET::SLDT_Exit>;
   auto& input = *tamo_lib::Lib_MultiInput::getInstance();
@@ -139,6 +148,8 @@ void APPLET::SLDT_Exit() { SoftKeyDraw("終了", kLabelBox); }
 void APPLET::SLDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
 void APPLET::SLDT_Menu() { SoftKeyDraw("ﾒﾆｭｰ", kLabelBox); }
 void APPLET::SLDT_V_Buster() { SoftKeyDraw("Vﾊﾞｽﾀｰ", kLabelBox); }
+void APPLET::SLDT_ExitYes() { SoftKeyDraw("はい", kLabelBox); }
+void APPLET::SRDT_ExitNo() { SoftKeyDraw("いいえ", kLabelBox); }
 void APPLET::SRDT_None() { Fill(kLabelBox, kColorBlack); }
 void APPLET::SRDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
 void APPLET::SRDT_Weapon() { SoftKeyDraw("武器", kLabelBox); }

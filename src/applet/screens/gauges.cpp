@@ -19,15 +19,18 @@ constexpr COLOR_WORD kHighChargeBody = 0xdbeb0000;
 
 constexpr _AEERect rimAt(int x, int y) { return makeRect(x - 2, y - 1, 59, 10); }
 
-void paintGauge(APPLET& applet, int x, int y, int value, GaugeColours colours, COLOR_WORD ground) {
+using FillFunc = void (APPLET::*)(int, int, int, int, uint32_t);
+
+void paintGauge(APPLET& applet, int x, int y, int value, GaugeColours colours, COLOR_WORD ground,
+                FillFunc fill = &APPLET::FillTest) {
   const _AEERect rim = rimAt(x, y);
   const int width = std::max(value, 0) * kTickPitch;
-  applet.FillTest(rim.x, rim.y, rim.dx, rim.dy, kColorWhite);
-  applet.FillTest(rim.x + 1, rim.y + 1, rim.dx - 2, rim.dy - 2, ground);
-  applet.FillTest(x, y + 1, width, kBarHeight, colours.body);
-  applet.FillTest(x, y + 3, width, 2, colours.highlight);
+  (applet.*fill)(rim.x, rim.y, rim.dx, rim.dy, kColorWhite);
+  (applet.*fill)(rim.x + 1, rim.y + 1, rim.dx - 2, rim.dy - 2, ground);
+  (applet.*fill)(x, y + 1, width, kBarHeight, colours.body);
+  (applet.*fill)(x, y + 3, width, 2, colours.highlight);
   for (int tick = 0; tick < kFullLife; ++tick) {
-    applet.FillTest(x + tick * kTickPitch + 1, y + 1, 1, kBarHeight, ground);
+    (applet.*fill)(x + tick * kTickPitch + 1, y + 1, 1, kBarHeight, ground);
   }
 }
 
@@ -76,4 +79,9 @@ void APPLET::WeaponGuageDraw(int x, int y, int row) {
 // Into whichever back buffer is bound.
 void APPLET::GaugeDrawWS(int x, int y, int value, int row) {
   paintGauge(*this, x, y, value, GageColor[row], kColorBlack);
+}
+
+// Straight onto the screen.
+void APPLET::GaugeDraw(int x, int y, int value, int row) {
+  paintGauge(*this, x, y, value, GageColor[row], kColorBlack, &APPLET::Fill);
 }

@@ -38,9 +38,9 @@ struct Screen {
 
 // The restart screens in which the way on is to the left.
 constexpr Screen kLeftwardScreens[] = {
-    {Stage::kMarine, 6}, {Stage::kSky, 10},   {Stage::kSwift, 1},    {Stage::kLava, 8},
-    {Stage::kFern, 5},   {Stage::kFern, 18},  {Stage::kSteel, 10},   {Stage::kPrism, 7},
-    {Stage::kPrism, 9},  {Stage::kPrism, 10}, {Stage::kPrism, 12},   {Stage::kBlast, 0},
+    {Stage::kMarine, 6}, {Stage::kSky, 10},   {Stage::kSwift, 1},     {Stage::kLava, 8},
+    {Stage::kFern, 5},   {Stage::kFern, 18},  {Stage::kSteel, 10},    {Stage::kPrism, 7},
+    {Stage::kPrism, 9},  {Stage::kPrism, 10}, {Stage::kPrism, 12},    {Stage::kBlast, 0},
     {Stage::kBlast, 5},  {Stage::kBlast, 6},  {Stage::kFortress3, 2},
 };
 
@@ -179,4 +179,9 @@ void APPLET::StartReadyDraw() {
 
 void APPLET::StartReadyCkpt() {
   if (sceneCount % 2 == 0) DrawImageFont("READY", kScreenSize / 2, kReadyY, FontAlign::kCentre);
+}
+
+void APPLET::StartReadyEnd() {
+  ctrlFunc = scene<&APPLET::GameMainInit>;
+  GameMainInit();
 }
