@@ -7,6 +7,12 @@
 #include "data/actor_names.h"
 #include "data/stages.h"
 
+// The floor of a boss's room, in pixels below the top of the view.
+inline constexpr int kArenaFloorY = 192;
+
+// The order number of the room of Gorm's machine, behind the last teleporter.
+inline constexpr int kGormRoomOrder = 30;
+
 // When a dropping boss is given its animation 1.
 enum class BossDrop { kUnchanged, kOnLanding, kThroughout };
 

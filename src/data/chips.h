@@ -12,6 +12,9 @@ inline constexpr int kBlockChips = kBlockColumns * kBlockRows;
 inline constexpr int kBlockWidth = kBlockColumns * kChipSize;
 inline constexpr int kBlockHeight = kBlockRows * kChipSize;
 
+// The view is one block; the screen leaves out this many pixels on either side of it.
+inline constexpr int kViewMargin = 8;
+
 // The row of screens that holds a y, rounding towards minus infinity.
 constexpr int screenRowOf(int y) { return (y >= 0 ? y : y - (kBlockHeight - 1)) / kBlockHeight; }
 
@@ -28,6 +31,7 @@ enum Attribute : uint8_t {
   kConveyorLeft = 4,
   kConveyorRight = 5,
   kIce = 6,
+  // To the actors 7 is the water's top row, where bubbles burst, and 9 is all that lies under it.
   kWater = 7,
   kSolidUnderWater = 8,
   kWaterSurface = 9,

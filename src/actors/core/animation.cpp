@@ -6,9 +6,6 @@ namespace {
 
 using namespace actor_data;
 
-// The screen shows the view without its first eight pixels.
-constexpr int kViewMargin = 8;
-
 // Reads the script an actor asks for. Anything that is not there reads as the end code.
 class ScriptReader {
  public:

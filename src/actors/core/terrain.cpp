@@ -4,6 +4,7 @@
 
 #include "actors/core/chip_probe.h"
 #include "actors/player/hero.h"
+#include "data/boss_rooms.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ constexpr int kHeldRightLimit = 248;
 constexpr int kShaftBlock = 5, kShaftLeft = 1301, kShaftRight = 1459;  // The second fortress.
 constexpr int kSkyEndBlock = 22, kSkyEndX = 249;
 constexpr int kBlastTurnColumn = 1, kBlastTurnRow = 8;
-constexpr int kGormRoomOrder = 30;
-constexpr int kArenaFloor = 192, kLastArenaFloor = 208;  // Pixels below the top of the view.
+constexpr int kLastArenaFloorY = kArenaFloorY + kChipSize;
 
 bool isHero(const GT_PARAM& p) { return p.chara == Chara::kPlayer; }
 
@@ -77,13 +77,13 @@ bool inGormRoom(APPLET& game) {
 RoomRules roomRules(APPLET& game, const GT_PARAM& p) {
   const bool fighter = !isHero(p) && game.bossFightOn;
   if (inGormRoom(game)) {
-    if (fighter) return {false, false, false, kArenaFloor};
+    if (fighter) return {false, false, false, kArenaFloorY};
     return {false, isHero(p) && p.vx > 0, true, {}};
   }
   if (!fighter) return {};
   if (game.stageNo == Stage::kFortress1) return {false, false, false, {}};
-  if (game.stageNo == Stage::kFortress3) return {false, false, false, kArenaFloor};
-  if (game.stageNo == Stage::kFortress6) return {false, false, false, kLastArenaFloor};
+  if (game.stageNo == Stage::kFortress3) return {false, false, false, kArenaFloorY};
+  if (game.stageNo == Stage::kFortress6) return {false, false, false, kLastArenaFloorY};
   return {};
 }
 
@@ -380,7 +380,7 @@ void GENERAL_TASK::WallHit() {
     const fix8 probeX = p.oldX + chips(step * k);
     const int block = blockAt(game, probeX);
     if (block == kNoBlock) return reachEndOfMap(*this, toChips(probeX));
-    if (heroGoingRight && inGormRoom(game) && liftToLine(game, p, kArenaFloor)) return;
+    if (heroGoingRight && inGormRoom(game) && liftToLine(game, p, kArenaFloorY)) return;
     if (walls && stopAtColumn(*this, probeX, block)) return;
   }
 }

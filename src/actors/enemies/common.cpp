@@ -3,9 +3,6 @@
 
 namespace {
 
-// The screen does not show this much of either side of the view.
-constexpr int kViewMargin = 8;
-
 // The angler's lamp is small, but belongs to a large body.
 constexpr int kAnglerExtraLeft = 64;
 constexpr int kAnglerExtraRight = 48;

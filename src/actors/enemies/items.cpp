@@ -1,11 +1,11 @@
 // Pick-ups. The collision pass gives the hero what they hold, and marks them taken.
 #include "applet/core/applet.h"
+#include "data/boss_rooms.h"
 
 namespace {
 
 constexpr int kDroppedLifetime = 70;
 constexpr fix8 kItemGravity = px(6);
-constexpr int kArenaFloor = 192;
 
 void setEntryFlag(std::vector<MAP_LIST<MAP_ENTRY>>& lists, const GT_PARAM& p, uint8_t flag) {
   if (p.has(StateBit::kDropped)) return;
@@ -43,7 +43,7 @@ uint16_t GENERAL_TASK::GTS_ItemBoss() {
   GT_PARAM& p = *param;
   if (p.has(StateBit::kTaken)) return kRemove;
 
-  const int floor = applet->viewTop() + kArenaFloor;
+  const int floor = applet->viewTop() + kArenaFloorY;
   if (p.pixelY() + toPixels(p.vy) > floor) {
     p.vy = 0;
     p.y = px(floor);

@@ -5,6 +5,7 @@
 #include "applet/core/applet.h"
 #include "applib/device_system.h"
 #include "applib/virtual_pad.h"
+#include "data/boss_rooms.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ constexpr int kMenuFps = 12;
 constexpr int kHubOrder = 0;
 constexpr int kArenaOrder = 10;
 constexpr int kFloodedArenaOrder = 20;
-constexpr int kGormRoomOrder = 30;
 constexpr int kEmptyHubOrder = 40;
-constexpr int kFloodedArenaPad = 3;
 
 // Frames since he vanished from a teleporter.
 int32_t& framesAway(GT_PARAM& p) { return p.work[7]; }
@@ -39,7 +38,7 @@ void prepareArrival(APPLET& game, GT_PARAM& p) {
 }
 
 void moveToArena(GENERAL_TASK& player) {
-  const bool flooded = player.applet->warpPad == kFloodedArenaPad;
+  const bool flooded = player.applet->warpPad == kFloodedPad;
   player.OrderMomentMove(flooded ? kFloodedArenaOrder : kArenaOrder);
   if (flooded) player.applet->splashDone = true;
 }

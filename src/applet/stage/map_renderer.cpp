@@ -17,7 +17,6 @@ constexpr int kRingWidth = kRingColumns * kChipSize;
 constexpr int kSheetColumns = 8;
 
 // The screen shows the middle of the view, and a ring starts one column left of the view.
-constexpr int kViewMargin = (kBlockWidth - kScreenSize) / 2;
 constexpr int kRingScreenX = -kViewMargin - kChipSize;
 
 // Back buffers. Those of palette layer i are the first plus i.

@@ -1,6 +1,7 @@
 // The view moves between screen rows only by a flip of one whole screen.
 #include <cstdlib>
 
+#include "actors/player/hero.h"
 #include "applet/core/applet.h"
 
 namespace {
@@ -8,23 +9,12 @@ namespace {
 constexpr int kFlipSpeed = 24;
 constexpr int kKeptSpeedWord = 4;  // of the hero's work words
 
-bool isThrown(int weapon) {
-  return weapon == Weapon::kBlade || weapon == Weapon::kTimeFreeze ||
-         (weapon >= Weapon::kItem1 && weapon <= Weapon::kItem3);
-}
-
 // The hero is not animated during a flip, so he would keep his arm out all the way.
 void lowerWeapon(GT_PARAM& hero, int weapon) {
   if (!hero.has(StateBit::kShooting)) return;
   hero.clear(StateBit::kShooting);
   hero.poseTimer = 0;
-  if (!isThrown(weapon)) {
-    hero.pattern %= HeroPattern::kPlainCount;
-  } else if (hero.onGroundOrPlatform()) {
-    hero.pattern = HeroPattern::kStand;
-  } else {
-    hero.pattern = hero.has(StateBit::kOnLadder) ? HeroPattern::kLadder : HeroPattern::kAir;
-  }
+  hero.pattern = hero::plainPattern(hero, weapon);
 }
 
 void startFlip(APPLET& applet) {

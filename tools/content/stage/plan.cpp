@@ -41,8 +41,9 @@ Chip::Attribute Plan::attribute(Point place) const {
     case Nature::kDoor:
       return Chip::kShutter;
     default:
-      return here.water == Cell::Water::kUnder     ? Chip::kWater
-             : here.water == Cell::Water::kSurface ? Chip::kWaterSurface
+      // Crossed on purpose: see Chip::kWater.
+      return here.water == Cell::Water::kUnder     ? Chip::kWaterSurface
+             : here.water == Cell::Water::kSurface ? Chip::kWater
                                                    : Chip::kEmpty;
   }
 }
