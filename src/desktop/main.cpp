@@ -45,6 +45,7 @@ int main(int argc, char** argv) try {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS : kBadOption;
   }
+  desktop::discardStandardOutput();
   play(options);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "desktop/power_on.h"
 
+#include <cstdio>
+
 #include "applet/core/applet.h"
 #include "data/achievements.h"
 #include "platform/activity/activity.h"
@@ -14,6 +16,10 @@ void powerOn(engine::Host& host) {
   }
   activity::defineAchievements(std::move(achievements));
   host.launch(engine::startUp());
+}
+
+void discardStandardOutput() {
+  [[maybe_unused]] const FILE* discarded = std::freopen("/dev/null", "w", stdout);
 }
 
 void holdKeys(Keyboard& keyboard, Keys keys) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "desktop/folders.h"
+#include "desktop/power_on.h"
 #include "replay/runner.h"
 
 namespace {
@@ -98,6 +99,7 @@ int main(int argc, char** argv) try {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS : kBadInput;
   }
+  desktop::discardStandardOutput();
   return play(options);
 } catch (const std::exception& error) {
   complain(error.what());

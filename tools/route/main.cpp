@@ -6,6 +6,7 @@
 #include "applet/core/applet.h"
 #include "data/save_points.h"
 #include "desktop/folders.h"
+#include "desktop/power_on.h"
 #include "route/pilot.h"
 
 namespace {
@@ -60,11 +61,11 @@ bool playRush(route::Pilot& pilot) {
 
 void reportPlace(APPLET& game) {
   const GT_PARAM& hero = game.hero();
-  std::cout << "stuck at " << game.heroOrder() << ':' << toChips(hero.x) % kBlockColumns << ','
+  std::cerr << "stuck at " << game.heroOrder() << ':' << toChips(hero.x) % kBlockColumns << ','
             << (hero.pixelY() - 1 - game.viewTop()) / kChipSize << " with " << int{hero.hp}
             << " life";
-  if (game.bossFightOn) std::cout << ", the boss with " << int{game.boss().hp};
-  std::cout << "; ";
+  if (game.bossFightOn) std::cerr << ", the boss with " << int{game.boss().hp};
+  std::cerr << "; ";
 }
 
 int find(Options options) {
@@ -79,7 +80,7 @@ int find(Options options) {
   const std::string figures = std::to_string(pilot.framesPlayed()) + " frames of play, " +
                               std::to_string(pilot.damageTaken()) + " damage taken";
   if (!won) reportPlace(game.applet());
-  std::cout << figures << "; " << game.frame() << " frames in all\n";
+  std::cerr << figures << "; " << game.frame() << " frames in all\n";
 
   if (!options.script.empty()) {
     std::ofstream script(options.script);
@@ -114,6 +115,7 @@ int main(int argc, char** argv) try {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS : kBadInput;
   }
+  desktop::discardStandardOutput();
   return find(options);
 } catch (const std::exception& error) {
   std::cerr << "voltboy-route: " << error.what() << '\n';
