@@ -1,5 +1,6 @@
 #include "applet/screens/achievements.h"
 
+#include <thread>
 #include <vector>
 
 #include "applib/game_service.h"
@@ -32,23 +33,43 @@ void unlockAchievement(int gameMode, AchievementNo achievement) {
 }
 
 AchievementResync::AchievementResync(const SaveRecord& record, Duration signInWait)
-    : record_(record),
-      thread_([this, signInWait](const std::stop_token& stop) { run(stop, signInWait); }) {}
+    : record_(record) {
+  std::thread([this, signInWait] {
+    run(signInWait);
+    raise(finished_);
+  }).detach();
+}
 
-void AchievementResync::run(const std::stop_token& stop, Duration signInWait) {
-  if (!sleep(stop, signInWait) || GameService::isSignInConnect() != kConnected) return;
+AchievementResync::~AchievementResync() {
+  raise(stopping_);
+  finish();
+}
+
+void AchievementResync::finish() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return finished_; });
+}
+
+void AchievementResync::run(Duration signInWait) {
+  if (!sleep(signInWait) || GameService::isSignInConnect() != kConnected) return;
   for (const int mode : {Mode::kNormal, Mode::kHard}) {
     const int progress = mode == Mode::kHard ? Save::kHardProgress : Save::kNormalProgress;
     for (const AchievementNo achievement : provenBy(record_, progress)) {
       unlockAchievement(mode, achievement);
-      if (!sleep(stop, kSendGap)) return;
+      if (!sleep(kSendGap)) return;
     }
   }
 }
 
 // False when woken to stop.
-bool AchievementResync::sleep(const std::stop_token& stop, Duration time) {
+bool AchievementResync::sleep(Duration time) {
   std::unique_lock lock(mutex_);
-  alarm_.wait_for(lock, stop, time, [] { return false; });
-  return !stop.stop_requested();
+  return !changed_.wait_for(lock, time, [this] { return stopping_; });
+}
+
+// Notifies under the lock, because the one who waits may go on to destroy the object.
+void AchievementResync::raise(bool& flag) {
+  const std::lock_guard lock(mutex_);
+  flag = true;
+  changed_.notify_all();
 }
