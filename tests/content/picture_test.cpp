@@ -155,7 +155,8 @@ TEST(Scripts, AssembleToTheWordsThatTheGameReads) {
       "chara 1\n anim 0 a\n  rect 1 enemy\n  offset 4,-1\n  events hurts\n  y,none 18\n  loop\n"
       " anim 1 b\n  x 1 action done\n  again:\n  rect 2 pickup\n  y 2 hittable\n  loop again",
       "a.pic");
-  const Character chara = compileCharacter(lines[0], std::vector<std::string>{"x", "y"});
+  const Character chara =
+      compileCharacter(lines[0], lines[0].integer(1), std::vector<std::string>{"x", "y"});
   EXPECT_THAT(chara.animations[0].words,
               ElementsAre(-2, 1, 1, -3, 4, -1, 17, 2, 1, 17, 2, -1, -1, 6));
   EXPECT_THAT(chara.animations[1].words, ElementsAre(0, 0x11, 0, -2, 2, 2, 1, 4, 1, -1, 3));

@@ -151,8 +151,11 @@ ActorSource compileActors(const PictureFile& file) {
   for (const Part* pattern : source.patterns) names.push_back(pattern ? pattern->name : "");
   for (const Line& line : file.others) {
     if (line.words[0] != "chara") continue;
-    source.charas.push_back(compileCharacter(line, names));
-    requireOwnSheet(source.charas.back(), source.imageSet);
+    int word = 1;
+    do {
+      source.charas.push_back(compileCharacter(line, line.integer(word), names));
+      requireOwnSheet(source.charas.back(), source.imageSet);
+    } while (++word < std::ssize(line.words));
   }
   return source;
 }

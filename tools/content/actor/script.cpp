@@ -130,8 +130,9 @@ class Assembler {
 
 }  // namespace
 
-Character compileCharacter(const Line& line, std::span<const std::string> patternNames) {
-  Character chara{line.integer(1), line, {}};
+Character compileCharacter(const Line& line, int charaNumber,
+                           std::span<const std::string> patternNames) {
+  Character chara{charaNumber, line, {}};
   if (chara.number < 0 || chara.number >= actor_data::kCharaCount)
     line.fail("there is no such character");
   const int wanted = actor_data::kAnimationCounts[chara.number];

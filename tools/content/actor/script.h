@@ -29,6 +29,7 @@ struct Character {
 };
 
 // Compiles a "chara" block against the names of its sheet's patterns.
-Character compileCharacter(const Line& line, std::span<const std::string> patternNames);
+Character compileCharacter(const Line& line, int charaNumber,
+                           std::span<const std::string> patternNames);
 
 }  // namespace content
