@@ -38,7 +38,10 @@ TEST_F(EnemyCommon, AMapItemReturnsUntilItIsTaken) {
   };
   leaveAndReturn();
   ASSERT_EQ(count(Chara::kItem), 1);
-  find(Chara::kItem)->param->set(StateBit::kTaken);
+  find(Chara::kItem)->param->x = hero().x;
+  find(Chara::kItem)->param->y = hero().y;
+  step();
+  EXPECT_EQ(applet().energyTanks, 1);
   leaveAndReturn();
   EXPECT_EQ(count(Chara::kItem), 0);
   EXPECT_EQ(applet().itemTakenCopy[0].entries[0].flag, 1);

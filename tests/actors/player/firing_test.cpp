@@ -24,6 +24,17 @@ TEST_F(HeroFiring, TheShotStartsAheadOfHimAndFliesEighteenPixelsAFrame) {
   stepUntil([] { return shots() == 0; }, Key::kShot, 6);
 }
 
+TEST_F(HeroFiring, TheShotHitsAnEnemyAndNotTheHero) {
+  start(room());
+  const GT_PARAM& frog = *dummy(Group::kEnemy, Chara::kFrog, HitSide::kEnemy, EventBit::kHittable,
+                                kChipRect, 200, kFloorY)
+                              .param;
+  step(Key::kShot);
+  EXPECT_THAT(trace(Key::kNone, 4, [&] { return frog.hp; }), ElementsAre(20, 15, 15, 15));
+  EXPECT_EQ(shots(), 0);
+  EXPECT_EQ(hero().hp, kFullLife);
+}
+
 TEST_F(HeroFiring, AutomaticFireKeepsThreeShotsInTheAir) {
   start(room(), {.x = 30});
   setAutoFire(true);

@@ -80,6 +80,7 @@ TEST_F(HeroMovement, OnIceHeCoastsAndSkidsRound) {
 
 TEST_F(HeroMovement, UnderWaterHeJumpsNineChipsAndBreathesBubbles) {
   TestStage::Picture sea(12, "~~~~~~~~~~~~~~~~");
+  sea[0] = "wwwwwwwwwwwwwwww";
   sea.resize(15, "WWWWWWWWWWWWWWWW");
   start(room(sea));
   step(Key::kJump, 16);
@@ -87,9 +88,14 @@ TEST_F(HeroMovement, UnderWaterHeJumpsNineChipsAndBreathesBubbles) {
   EXPECT_THAT(trace(Key::kJump, 2, [] { return hero().vy; }), ElementsAre(144, 656));
 
   stepUntil([] { return hero().onGround() && applet().sceneCount % 25 == 0; });
-  const int effects = applet().gtManager.liveCount(Group::kEffect);
+  applet().gtManager.AllDelete(Group::kEffect);
   step();
-  EXPECT_EQ(applet().gtManager.liveCount(Group::kEffect), effects + 1);
+  ASSERT_EQ(count(Chara::kWater), 1);
+  const ActorRef bubble = find(Chara::kWater);
+  EXPECT_EQ(bubble->param->pixelY(), kFloorY - 6);
+  int top = kFloorY;
+  for (int frame = 0; bubble && frame < 50; ++frame, step()) top = bubble->param->pixelY();
+  EXPECT_EQ(top, 12);  // It bursts in the top row.
 }
 
 TEST_F(HeroMovement, FallingIntoWaterSplashesOnce) {
