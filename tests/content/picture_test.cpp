@@ -153,13 +153,15 @@ TEST_F(Pictures, CheckListsWhatIsStillToDraw) {
 TEST(Scripts, AssembleToTheWordsThatTheGameReads) {
   const auto lines = parseSource(
       "chara 1\n anim 0 a\n  rect 1 enemy\n  offset 4,-1\n  events hurts\n  y,none 18\n  loop\n"
-      " anim 1 b\n  x 1 action done\n  again:\n  rect 2 pickup\n  y 2 hittable\n  loop again",
+      " anim 1 b\n  x 1 action done\n  again:\n  rect 2 pickup\n  times 2\n   y 2 hittable\n"
+      "  loop again",
       "a.pic");
   const Character chara =
       compileCharacter(lines[0], lines[0].integer(1), std::vector<std::string>{"x", "y"});
   EXPECT_THAT(chara.animations[0].words,
               ElementsAre(-2, 1, 1, -3, 4, -1, 17, 2, 1, 17, 2, -1, -1, 6));
-  EXPECT_THAT(chara.animations[1].words, ElementsAre(0, 0x11, 0, -2, 2, 2, 1, 4, 1, -1, 3));
+  EXPECT_THAT(chara.animations[1].words,
+              ElementsAre(0, 0x11, 0, -2, 2, 2, 1, 4, 1, 1, 4, 1, -1, 3));
 }
 
 TEST(Packer, SharesCutsWhenThereAreFewerThanFigures) {

@@ -29,23 +29,29 @@ class Assembler {
 
   Animation assemble(const Line& head) {
     animation_.name = head.word(2);
+    readBody(head);
+    if (!closed_) head.fail("an animation closes with 'end' or 'loop'");
+    return animation_;
+  }
+
+ private:
+  void readBody(const Line& head) {
     for (const Line& line : head.body) {
       if (closed_) line.fail("nothing can follow 'end' or 'loop'");
       Arguments args(line);
       read(line.words[0], args);
       args.finish();
     }
-    if (!closed_) head.fail("an animation closes with 'end' or 'loop'");
-    return animation_;
   }
 
- private:
   void read(const std::string& name, Arguments& args) {
     if (name == "rect") return readRect(args);
     if (name == "offset") return readOffset(args);
     if (name == "loop") return readLoop(args);
     if (name == "events") {
       standingEvents_ = readEvents(args);
+    } else if (name == "times") {
+      for (int left = args.integer("a count"); left > 0; --left) readBody(args.line());
     } else if (name == "end") {
       emit({actor_data::kEndCode});
       closed_ = true;
