@@ -12,6 +12,7 @@ constexpr int kPerHeroLife = 45;
 constexpr int kPerBossLife = 30;
 constexpr int kPerBlow = 24;
 constexpr int kPerBrokenBarrier = 120;
+constexpr int kPerFrameWatched = 6;
 constexpr int kPerTank = 100;
 constexpr int kNearMiss = 56;
 
@@ -73,7 +74,9 @@ int bossProgress(const APPLET& game) {
   return damage * kPerBossLife;
 }
 
-int blowsLanded(const APPLET& game) {
+int frameGains(const APPLET& game) {
+  // Or a latecomer would look as good as a line that has already sat through these.
+  if (game.doorState != 0 || game.bossIntroOn) return kPerFrameWatched;
   int worth = 0;
   for (const GENERAL_TASK* task = game.gtManager.first(Group::kEnemy); task; task = task->next) {
     const GT_PARAM& p = *task->param;

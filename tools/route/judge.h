@@ -14,8 +14,8 @@ bool isLost(const APPLET& game);
 // All in the unit of the distance map: a pixel of running.
 // What has been achieved against the boss.
 int bossProgress(const APPLET& game);
-// What the hits of the last frame did to things that bar the way.
-int blowsLanded(const APPLET& game);
+// What the last frame achieved that leaves no trace, such as blows to things that bar the way.
+int frameGains(const APPLET& game);
 // Life, weapon energy, and shots that are about to land.
 int assets(const APPLET& game);
 

@@ -67,7 +67,7 @@ struct Line {
   Keys keys = Key::kNone;
   int weapon = Weapon::kBuster;  // The one it is switching to.
   int distance = 0;
-  int blows = 0;
+  int gains = 0;
   int progress = 0;
   int score = 0;
 };
@@ -127,7 +127,7 @@ class Search {
       game_.pad->mode = PAD_MODE_NONE;
       record.heldKeys = record.triggerKeys = handsetKeys(keys);
       game_.update();
-      line.blows += blowsLanded(game_);
+      line.gains += frameGains(game_);
     }
     line.keys = keys;
     ++line.length;
@@ -136,7 +136,7 @@ class Search {
 
   void assess(Line& line) const {
     const bool travelling = !game_.bossFightOn || game_.stageNo == Stage::kFortress1;
-    line.progress = bossProgress(game_) + line.blows - (travelling ? line.distance : 0);
+    line.progress = bossProgress(game_) + line.gains - (travelling ? line.distance : 0);
     line.score = line.progress + assets(game_);
   }
 
