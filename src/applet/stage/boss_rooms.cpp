@@ -111,7 +111,8 @@ void APPLET::Map_G1_BossStartCheck() {
   if (dragonFight || viewLeft() <= kChaseStartX || scrollY != kChaseScrollY) return;
   bossTask = EnemyCreate(0, Chara::kDragon, 3220, -1080, Dir::kRight);
   if (bossTask) bossTask->drawPri = 2;
-  dragonFight = true;
+  // He runs faster than the view, and the blocks beyond it are not there yet.
+  dragonFight = keepInView = true;
 }
 
 // The block pairs are in the walls already as the view flips down into their room.

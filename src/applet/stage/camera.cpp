@@ -167,7 +167,7 @@ void APPLET::Map_G1_ScrollStop() {
   if (bossFightOn || !dragonFight || viewLeft() <= kChaseEndX) return;
   setViewLeft(kChaseEndX);
   boss().work[2] = 1;
-  bossFightOn = keepInView = true;
+  bossFightOn = true;
   media.playAsStock(Music::kBoss, kPlayLooping);
 }
 

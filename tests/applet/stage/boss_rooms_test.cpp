@@ -7,8 +7,9 @@ using namespace test_stages;
 using BossRoomTest = GameTest;
 
 TEST_F(BossRoomTest, TheBossDropsInAndItsGaugeFillsBeforeTheFight) {
-  start(TestStage().screen(16, 4, 20, doorRoom(true, true)).screen(17, 4, 21, doorRoom(true, false)),
-        {.x = 4223, .y = 1152});
+  start(
+      TestStage().screen(16, 4, 20, doorRoom(true, true)).screen(17, 4, 21, doorRoom(true, false)),
+      {.x = 4223, .y = 1152});
   APPLET& game = applet();
   stepUntil([&] { return game.bossIntroOn; }, Key::kRight);
   const int heroX = hero().pixelX();
@@ -37,6 +38,10 @@ TEST_F(BossRoomTest, TheDragonChaseScrollsByItselfToTheFight) {
   const int from = game.viewLeft();
   step(Key::kNone, 4);
   EXPECT_EQ(game.viewLeft(), from + 4 * 5);
+
+  step(Key::kRight, 100);
+  ASSERT_FALSE(game.bossFightOn);
+  EXPECT_LT(hero().pixelX(), game.viewLeft() + kBlockWidth) << "he cannot outrun the view";
 
   stepUntil([&] { return game.bossFightOn; }, Key::kRight);
   EXPECT_EQ(game.viewLeft(), 3688);
