@@ -61,6 +61,16 @@ bool isLost(const APPLET& game) {
          game.playerTask->inState<&GENERAL_TASK::GTS_P_Die>();
 }
 
+bool hasFooting(const APPLET& game) {
+  const GT_PARAM& hero = *game.playerTask->param;
+  return hero.onGroundOrPlatform() || hero.has(StateBit::kOnLadder);
+}
+
+bool isInTransit(const APPLET& game) {
+  return game.udScrollFlag != Flip::kNone || game.middleScroll || game.doorMoving() ||
+         game.doorState != 0 || game.refillOn;
+}
+
 int bossProgress(const APPLET& game) {
   constexpr int kWon = 3 * kFullLife * kPerBossLife;
   const bool rematchWon = game.warpAway && game.returnPadOn;

@@ -10,6 +10,10 @@ namespace route {
 bool inFight(const APPLET& game);
 // The hero is dead or dying.
 bool isLost(const APPLET& game);
+// He stands, rides or climbs.
+bool hasFooting(const APPLET& game);
+// A flip, a gate, a door or a refill has the controls.
+bool isInTransit(const APPLET& game);
 
 // All in the unit of the distance map: a pixel of running.
 // What has been achieved against the boss.

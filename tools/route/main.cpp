@@ -5,9 +5,11 @@
 
 #include "applet/core/applet.h"
 #include "data/save_points.h"
+#include "data/weapon_menu.h"
 #include "desktop/folders.h"
 #include "desktop/power_on.h"
 #include "route/pilot.h"
+#include "route/survey.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ struct Options {
   int stage = 0;
   int restartPoint = 0;
   uint32_t searchSeed = 1;
+  bool survey = false;
   bool verbose = false;
   std::string script;
   engine::HostOptions host;
@@ -30,8 +33,9 @@ void grantEarlierStages(APPLET& game, int stage) {
   for (int earlier = 0; earlier < stage; ++earlier) {
     if (game.stageCleared[earlier]) continue;
     game.stageCleared[earlier] = game.progressWord(Save::kStageCleared + earlier) = 1;
-    if (earlier < kBossStageCount) game.ownedWeapons |= 2 << earlier;
+    if (earlier < kBossStageCount) game.ownedWeapons |= WeaponNom2[weaponOfStage(earlier)];
   }
+  game.newGame = false;
 }
 
 void restartAt(APPLET& game, int index) {
@@ -44,10 +48,31 @@ void restartAt(APPLET& game, int index) {
   game.ctrlFunc = scene<&APPLET::ReadyInit>;
 }
 
-bool playStage(route::Pilot& pilot, APPLET& game, const Options& options) {
+void enterStage(route::Pilot& pilot, APPLET& game, const Options& options) {
   grantEarlierStages(game, options.stage);
   pilot.enterStage(options.stage);
   if (options.restartPoint > 0) restartAt(game, options.restartPoint);
+  pilot.waitForPlay();
+}
+
+bool surveyStage(route::Pilot& pilot, APPLET& game, const Options& options) {
+  enterStage(pilot, game, options);
+  const route::SurveyReport report = route::survey(game, options.searchSeed);
+  const auto list = [](const char* title, const std::vector<std::string>& places) {
+    if (places.empty()) return;
+    std::cerr << title;
+    for (const std::string& place : places) std::cerr << ' ' << place;
+    std::cerr << '\n';
+  };
+  std::cerr << report.footings << " footings" << (report.reachedBoss ? "" : ", short of the boss")
+            << '\n';
+  list("traps:", report.traps);
+  list("pick-ups never collected:", report.itemsMissed);
+  return report.reachedBoss && report.traps.empty();
+}
+
+bool playStage(route::Pilot& pilot, APPLET& game, const Options& options) {
+  enterStage(pilot, game, options);
   if (!pilot.clearStage()) return false;
   pilot.leaveStage();
   return true;
@@ -61,9 +86,8 @@ bool playRush(route::Pilot& pilot) {
 
 void reportPlace(APPLET& game) {
   const GT_PARAM& hero = game.hero();
-  std::cerr << "stuck at " << game.heroOrder() << ':' << toChips(hero.x) % kBlockColumns << ','
-            << (hero.pixelY() - 1 - game.viewTop()) / kChipSize << " with " << int{hero.hp}
-            << " life";
+  std::cerr << "stuck at " << route::placeName(game, hero.pixelX(), hero.pixelY() - 1) << " with "
+            << int{hero.hp} << " life";
   if (game.bossFightOn) std::cerr << ", the boss with " << int{game.boss().hp};
   std::cerr << "; ";
 }
@@ -75,6 +99,7 @@ int find(Options options) {
   route::Pilot pilot(game, options.searchSeed, options.verbose);
 
   pilot.startGame(options.mode);
+  if (options.survey) return surveyStage(pilot, game.applet(), options) ? EXIT_SUCCESS : kStuck;
   const bool won =
       options.mode == Mode::kBossRush ? playRush(pilot) : playStage(pilot, game.applet(), options);
   const std::string figures = std::to_string(pilot.framesPlayed()) + " frames of play, " +
@@ -109,6 +134,7 @@ int main(int argc, char** argv) try {
       ->type_name("DIR");
   app.add_option("--save-dir", options.host.saveDir, "Default: a fresh temporary folder")
       ->type_name("DIR");
+  app.add_flag("--survey", options.survey, "Looks for traps and unreachable pick-ups instead");
   app.add_flag("-v,--verbose", options.verbose, "Tells where the search had to try harder");
   try {
     app.parse(argc, argv);

@@ -14,10 +14,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "applib/global_data_manager.h"
-#include "applib/virtual_pad.h"
 #include "route/distance_map.h"
 #include "route/judge.h"
+#include "route/sandbox.h"
 
 namespace route {
 namespace {
@@ -39,16 +38,6 @@ constexpr int kMovesToBetterAnArrival = 24;
 constexpr int kCostPerLateMove = 4;
 constexpr int kLongestLeg = 9000;
 constexpr int kBranches = 6;
-
-KeyMask handsetKeys(Keys keys) {
-  constexpr std::pair<Keys, KeyMask> kBits[] = {{Key::kLeft, KEY_LEFT},    {Key::kRight, KEY_RIGHT},
-                                                {Key::kUp, KEY_UP},        {Key::kDown, KEY_DOWN},
-                                                {Key::kJump, KEY_JUMP},    {Key::kShot, KEY_SHOT},
-                                                {Key::kWeapon, KEY_WEAPON}};
-  KeyMask mask = 0;
-  for (const auto& [key, bit] : kBits) mask |= keys & key ? bit : 0;
-  return mask;
-}
 
 // The pad follows three fingers, and one that has just been lifted still counts. Beyond that a key
 // would act late, so the least important new ones are left out.
@@ -91,7 +80,6 @@ class Search {
     root_.state = game;
     root_.line.weapon = game.curWeapon;
     root_.line.distance = map_.ofHero(game).value_or(0);
-    rootKeys_ = GlobalDataManager::getInstance()->prevHeldKeys;
     assess(root_.line);
     furthest_ = root_.line;
   }
@@ -114,19 +102,11 @@ class Search {
     Keys keys;
   };
 
-  void restore(const Node& node) {
-    static_cast<GameState&>(game_) = node.state;
-    GlobalDataManager::getInstance()->prevHeldKeys =
-        node.line.length == 0 ? rootKeys_ : handsetKeys(node.line.keys);
-  }
+  void restore(const Node& node) { rewind(game_, node.state, node.line.keys); }
 
-  // The keys go where the pad would put them; the pad itself cannot be rewound.
   void play(Line& line, Keys keys) {
-    GlobalDataManager& record = *GlobalDataManager::getInstance();
     for (int frame = 0; frame < kFramesPerMove && !isLost(game_); ++frame) {
-      game_.pad->mode = PAD_MODE_NONE;
-      record.heldKeys = record.triggerKeys = handsetKeys(keys);
-      game_.update();
+      playFrame(game_, keys);
       line.gains += frameGains(game_);
     }
     line.keys = keys;
@@ -140,13 +120,8 @@ class Search {
     line.score = line.progress + assets(game_);
   }
 
-  bool heroIsSafe() const {
-    const GT_PARAM& hero = *game_.playerTask->param;
-    return hero.onGroundOrPlatform() || hero.has(StateBit::kOnLadder);
-  }
-
   bool hasArrived() const {
-    if (game_.stageClearState) return heroIsSafe();
+    if (game_.stageClearState) return hasFooting(game_);
     if (game_.stageNo != Stage::kFortress5) return false;
     return startedInFight_ ? !game_.bossFightOn : !isInPlay(game_);
   }
@@ -157,8 +132,8 @@ class Search {
     const int rise = hero.vy < px(-8) ? 0 : hero.vy < px(8) ? 1 : 2;
     uint64_t place = 0;
     for (const int part : {hero.pixelX() / 7, hero.pixelY() >> 3, rise, int{hero.dir}, line.weapon,
-                           int{game_.curWeapon}, int{game_.playerShotCount > 0}, int{heroIsSafe()},
-                           int{hero.has(StateBit::kOnLadder)}}) {
+                           int{game_.curWeapon}, int{game_.playerShotCount > 0},
+                           int{hasFooting(game_)}, int{hero.has(StateBit::kOnLadder)}}) {
       place = place * 1000003 + static_cast<uint32_t>(part);
     }
     return place;
@@ -197,7 +172,7 @@ class Search {
         continue;
       }
       line.score += random_() % 8;
-      candidates.push_back({line, &node, placeOf(line), 2 * line.weapon + heroIsSafe()});
+      candidates.push_back({line, &node, placeOf(line), 2 * line.weapon + hasFooting(game_)});
     }
   }
 
@@ -291,7 +266,7 @@ class Search {
     for (int i = 0; i < std::ssize(moves) - count; ++i) {
       play(line, moves[i]);
       record(line);
-      if (heroIsSafe()) footing = {line, game_};
+      if (hasFooting(game_)) footing = {line, game_};
     }
     restore(footing);
     footing.line.weapon = game_.curWeapon;
@@ -305,7 +280,6 @@ class Search {
   const bool verbose_;
   const bool startedInFight_;
   Node root_;
-  KeyMask rootKeys_ = 0;
   std::vector<Node> beam_, next_;
   std::vector<Step> trail_;
   int effort_ = 0;

@@ -20,7 +20,8 @@ struct Leg {
 bool isInPlay(const APPLET& game);
 
 // Finds moves that take the hero to the end of the stage or, in the teleporter room, through the
-// next teleporter or fight. It tries them on snapshots in a child process: the game is untouched.
+// next teleporter or fight. No key may be held. It tries the moves on snapshots in a child process,
+// so the game is untouched.
 Leg findLeg(APPLET& game, uint32_t seed, bool verbose);
 
 }  // namespace route
