@@ -48,6 +48,8 @@ void addTeleporterRooms(Facts& facts) {
   constexpr Point kCentrePad{120, 48};
   facts.route.screens = {{kHub, 0, {0, 0}},     {kRematch, 1, {1, 0}}, {kFlooded, 2, {2, 0}},
                          {kMachine, 3, {0, 1}}, {kLastHub, 4, {0, 2}}, {kWreck, 5, {0, 3}}};
+  // In a grid's last column the view would follow the hero left, out of the flooded room.
+  facts.route.spareColumns = 1;
   const Point lastHub{0, facts.route.withOrder(kLastHub)->cell.y * kBlockHeight};
   for (const WarpPadPosition pad : sWarpInitPos) {
     const Point feet = Point{pad.x, pad.y} + kPadToFeet;
@@ -118,7 +120,8 @@ void describeExit(std::ostream& out, const Facts& facts, const Screen& screen) {
   const Columns here = facts.restingColumns(screen), there = facts.restingColumns(*next);
   const auto within = [&](int first, int last) { out << " in columns " << first << "-" << last; };
   out << (step == kUp ? "; ladder up" : "; way down");
-  if (step == kUp) return within(std::max(here.first, there.first), std::min(here.last, there.last));
+  if (step == kUp)
+    return within(std::max(here.first, there.first), std::min(here.last, there.last));
   within(here.first, here.last);
   if (there.last < here.last) out << " (a ladder only up to column " << there.last << ")";
 }

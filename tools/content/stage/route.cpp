@@ -24,7 +24,7 @@ Point Route::size() const {
   for (const Screen& screen : screens) {
     size = {std::max(size.x, screen.cell.x + 1), std::max(size.y, screen.cell.y + 1)};
   }
-  return size;
+  return {size.x + spareColumns, size.y};
 }
 
 const Screen* Route::withOrder(int order) const {

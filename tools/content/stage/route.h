@@ -27,6 +27,7 @@ struct Screen {
 // The screens of a stage, in the order they are passed.
 struct Route {
   std::vector<Screen> screens;
+  int spareColumns = 0;  // Empty ones, to the right of all the screens.
 
   // `moves` such as "R4 D2 U1" lead from column 0 of `startRow`.
   static Route walk(std::string_view moves, int startRow);
