@@ -11,7 +11,7 @@ constexpr int kAngleStep = 96;
 
 struct Jellyfish : Enemy {
   int32_t& drifting = p.work[0];
-  int32_t& started = p.work[1];  // Only until it drifts: the word then holds the angle.
+  int32_t& started = p.work[1];  // Shares the word: an angle of 0 becomes 1, which nobody sees.
   int32_t& bobAngle = p.work[1];
   int32_t& centreY = p.work[2];
   int32_t& surgeAngle = p.work[3];

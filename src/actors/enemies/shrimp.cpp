@@ -7,7 +7,7 @@ namespace {
 constexpr int kDartFrames = 6;
 constexpr int kShortSink = 6;
 constexpr int kLongSink = 10;
-constexpr int kSinksPerLongOne = 4;
+constexpr int kSinksPerLongOne = 5;
 
 struct Shrimp : Enemy {
   enum Pose { kDarting, kSinking };
