@@ -22,7 +22,7 @@ constexpr MenuBinding kMenuBindings[] = {
 
 }  // namespace
 
-void Keyboard::hold(const VirtualPad& pad, Keys keys) {
+void Keyboard::hold(VirtualPad& pad, Keys keys) {
   if (keys & ~held_ & Key::kBack) engine::keyReleased(engine::KeyCode::kBack);
   held_ = keys;
   used_ &= keys;

@@ -10,7 +10,7 @@ namespace desktop {
 class Keyboard {
  public:
   // Before each frame: the coming pad update finds these keys held.
-  void hold(const VirtualPad& pad, Keys keys);
+  void hold(VirtualPad& pad, Keys keys);
   // After the background has cancelled every touch.
   void liftAll();
 

@@ -1,9 +1,6 @@
 #include "desktop/play_fingers.h"
 
 #include <bit>
-#include <limits>
-#include <span>
-#include <vector>
 
 #include "applib/virtual_pad.h"
 #include "platform/engine/events.h"
@@ -11,30 +8,24 @@
 namespace desktop {
 namespace {
 
-using Places = PlayFingers::Places;
-
-// What a plan costs, from the worst flaw down.
-constexpr int kMissingKey = 10000;
-constexpr int kUncoveredKey = 20;  // Held only by a slide, so it needs a finger next frame.
-constexpr int kSharedFinger = 10;  // Neither key of a diagonal can be let go of on time.
-constexpr int kFingerDown = 2;
-constexpr int kFingerChanged = 1;
+using namespace Key;
 
 struct PlayButton {
   Keys key;
   VirtualPad::Button button;
-  int lateReleaseCost;  // A frame too many matters most where it moves the hero.
 };
 
 constexpr PlayButton kButtons[] = {
-    {Key::kLeft, VirtualPad::kLeft, 300},     {Key::kRight, VirtualPad::kRight, 300},
-    {Key::kUp, VirtualPad::kUp, 250},         {Key::kDown, VirtualPad::kDown, 250},
-    {Key::kJump, VirtualPad::kJump, 200},     {Key::kShot, VirtualPad::kShot, 100},
-    {Key::kWeapon, VirtualPad::kWeapon, 100},
+    {kLeft, VirtualPad::kLeft},     {kRight, VirtualPad::kRight}, {kUp, VirtualPad::kUp},
+    {kDown, VirtualPad::kDown},     {kJump, VirtualPad::kJump},   {kShot, VirtualPad::kShot},
+    {kWeapon, VirtualPad::kWeapon},
 };
 
-constexpr Keys kDiagonals[] = {Key::kLeft | Key::kUp, Key::kLeft | Key::kDown,
-                               Key::kRight | Key::kUp, Key::kRight | Key::kDown};
+// Where a finger can rest. The overlaps come first, since they save one.
+constexpr Keys kPlaces[] = {
+    kLeft | kUp, kLeft | kDown, kRight | kUp, kRight | kDown, kJump | kShot, kLeft,
+    kRight,      kUp,           kDown,        kJump,          kShot,         kWeapon,
+};
 
 // The middle of a button, or the point between two, where their circles overlap.
 engine::Vec2 locationOf(const VirtualPad& pad, Keys place) {
@@ -48,90 +39,57 @@ engine::Vec2 locationOf(const VirtualPad& pad, Keys place) {
   return {sum.x / count, sum.y / count};
 }
 
-std::vector<Keys> usefulPlaces(Keys keys) {
-  std::vector<Keys> places{Key::kNone};
+// A button stays held for the frame in which its finger slides off. That suits a thumb, but a key
+// that is up must not carry the hero one step further, so the button is made to let go first.
+void letGo(VirtualPad& pad, int finger, Keys keys) {
   for (const PlayButton& entry : kButtons) {
-    if (keys & entry.key) places.push_back(entry.key);
+    Lib_TouchButton& button = pad.buttons[entry.button];
+    if (!(keys & entry.key) || button.finger != finger) continue;
+    button.resetTouchData(tamo_lib::Lib_MultiInput::getInstance(), true);
   }
-  for (const Keys diagonal : kDiagonals) {
-    if ((keys & diagonal) == diagonal) places.push_back(diagonal);
-  }
-  return places;
-}
-
-int costOf(const VirtualPad& pad, Keys wanted, const Places& before, const Places& after) {
-  int cost = 0;
-  Keys covered = Key::kNone;
-  for (int finger = 0; finger < PlayFingers::kCount; ++finger) {
-    covered |= after[finger];
-    if (after[finger] != Key::kNone) cost += kFingerDown;
-    if (std::popcount(after[finger]) > 1) cost += kSharedFinger;
-    if (after[finger] != before[finger]) cost += kFingerChanged;
-  }
-  for (const PlayButton& entry : kButtons) {
-    // A button looks at nothing but its own finger for as long as it has one.
-    const int own = pad.buttons[entry.button].finger;
-    const bool hasFinger = own >= 0 && own < PlayFingers::kCount && before[own] != Key::kNone;
-    const bool held = hasFinger ? after[own] != Key::kNone : (covered & entry.key) != 0;
-    if (!(wanted & entry.key)) {
-      if (held) cost += entry.lateReleaseCost;
-    } else if (!held) {
-      cost += kMissingKey;
-    } else if (!(covered & entry.key)) {
-      cost += kUncoveredKey;
-    }
-  }
-  return cost;
 }
 
 }  // namespace
 
-void PlayFingers::hold(const VirtualPad& pad, Keys keys) {
-  if (keys == keys_ && settled_) return;
-  keys_ = keys;
-
-  const std::vector<Keys> places = usefulPlaces(keys);
-  const auto choices = [&](int finger) {
-    const bool takenByTheMouse = places_[finger] == Key::kNone && engine::isFingerDown(finger);
-    return std::span(places).first(takenByTheMouse ? 1 : places.size());
-  };
-  Places best{};
-  int lowest = std::numeric_limits<int>::max();
-  for (const Keys third : choices(2)) {
-    for (const Keys second : choices(1)) {
-      for (const Keys first : choices(0)) {
-        const Places plan{first, second, third};
-        if (const int cost = costOf(pad, keys, places_, plan); cost < lowest) {
-          lowest = cost;
-          best = plan;
-        }
-      }
-    }
+void PlayFingers::hold(VirtualPad& pad, Keys keys) {
+  const Places places = arrange(keys);
+  for (int finger = 0; finger < kCount; ++finger) {
+    if (places[finger] != places_[finger]) moveFinger(pad, finger, places[finger]);
   }
-  settled_ = best == places_ && lowest < kMissingKey;
-  moveTo(pad, best);
+  places_ = places;
 }
 
 void PlayFingers::liftAll() {
   for (int finger = 0; finger < kCount; ++finger) {
-    if (places_[finger] != Key::kNone) engine::touchEnded(finger);
+    if (places_[finger] != kNone) engine::touchEnded(finger);
   }
-  *this = {};
+  places_ = {};
 }
 
-void PlayFingers::moveTo(const VirtualPad& pad, const Places& places) {
-  for (int finger = 0; finger < kCount; ++finger) {
-    if (places[finger] == places_[finger]) continue;
-    if (places[finger] == Key::kNone) {
-      engine::touchEnded(finger);
-      continue;
+PlayFingers::Places PlayFingers::arrange(Keys keys) const {
+  Places places{};
+  const auto assign = [&](auto suits) {
+    for (const Keys place : kPlaces) {
+      for (int finger = 0; finger < kCount && (keys & place) == place; ++finger) {
+        if (places[finger] != kNone || !suits(finger, place)) continue;
+        places[finger] = place;
+        keys &= ~place;
+      }
     }
-    const engine::Vec2 location = locationOf(pad, places[finger]);
-    if (places_[finger] == Key::kNone) engine::touchBegan(finger, location);
-    // Even a new finger moves at once, or it would hide the next one from the menu button.
-    engine::touchMoved(finger, location);
-  }
-  places_ = places;
+  };
+  // A finger stays with a key that is still held; the rest go to those that the mouse has left.
+  assign([&](int finger, Keys place) { return (places_[finger] & place) != 0; });
+  assign([&](int finger, Keys) { return places_[finger] || !engine::isFingerDown(finger); });
+  return places;
+}
+
+void PlayFingers::moveFinger(VirtualPad& pad, int finger, Keys place) {
+  if (place == kNone) return engine::touchEnded(finger);
+  letGo(pad, finger, places_[finger] & ~place);
+  const engine::Vec2 location = locationOf(pad, place);
+  if (places_[finger] == kNone) engine::touchBegan(finger, location);
+  // Even a new finger moves at once, or it would hide the next one from the menu button.
+  engine::touchMoved(finger, location);
 }
 
 }  // namespace desktop

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <random>
 
 #include "applet/core/applet.h"
@@ -41,7 +40,7 @@ KeyMask inPlay(Keys keys) {
   return mask;
 }
 
-TEST_F(KeyboardOnPad, PlayFollowsEveryChangeOfKeysInEveryLayout) {
+TEST_F(KeyboardOnPad, PlayFollowsEveryChangeOfKeysAtOnceInEveryLayout) {
   constexpr Keys kAcross[] = {kNone, kLeft, kRight};
   constexpr Keys kAlong[] = {kNone, kUp, kDown};
   pad().set(PAD_MODE_GAME);
@@ -51,27 +50,14 @@ TEST_F(KeyboardOnPad, PlayFollowsEveryChangeOfKeysInEveryLayout) {
     pad().updateGamePad(layout);
     Keys before = kNone;
     for (int change = 0; change < 2000; ++change) {
-      const Keys keys =
-          kAcross[random() % 3] | kAlong[random() % 3] | (random() & (kJump | kShot | kMenu));
-      SCOPED_TRACE(testing::Message() << "layout " << layout << ": " << before << " to " << keys);
-      const KeyMask first = poll(keys);
-      // With a finger for each key, the change takes no time at all.
-      if (std::popcount((before | keys) & PlayFingers::kKeys) <= PlayFingers::kCount) {
-        ASSERT_EQ(first, inPlay(keys));
+      const Keys keys = kAcross[random() % 3] | kAlong[random() % 3] |
+                        (random() & (kJump | kShot | kWeapon | kMenu));
+      for (auto frames = 1 + random() % 2; frames > 0; --frames) {
+        ASSERT_EQ(poll(keys), inPlay(keys))
+            << "layout " << layout << ": " << before << " to " << keys;
       }
-      ASSERT_EQ(first & inPlay(before & keys), inPlay(before & keys)) << "a held key flickers";
-      poll(keys);
-      ASSERT_EQ(poll(keys), inPlay(keys));
       before = keys;
     }
-  }
-}
-
-TEST_F(KeyboardOnPad, HeroTurnsAtOnceWhileJumpingAndShooting) {
-  pad().set(PAD_MODE_GAME);
-  for (const Keys keys : {kLeft | kJump | kShot, kRight | kJump | kShot, kRight | kJump,
-                          kRight | kJump | kWeapon, kRight | kShot}) {
-    EXPECT_EQ(poll(keys), inPlay(keys)) << keys;
   }
 }
 
