@@ -7,28 +7,27 @@
 
 namespace {
 
+// Where each block and its partner sleep, in the order they wake.
+constexpr int kPairs = 14;
+// clang-format off
+constexpr std::array<WorldPoint, kPairs> sBlockPairInitPos = {{
+    {2600, 1775}, {2600, 1823}, {2600, 1871}, {2648, 1727}, {2728, 1887},
+    {2600, 1807}, {2600, 1743}, {2712, 1887}, {2616, 1727}, {2600, 1855},
+    {2648, 1887}, {2744, 1887}, {2600, 1839}, {2616, 1887}}};
+constexpr std::array<WorldPoint, kPairs> sBlockPairChildInitPos = {{
+    {2776, 1775}, {2776, 1823}, {2776, 1871}, {2664, 1887}, {2744, 1727},
+    {2776, 1807}, {2776, 1743}, {2728, 1727}, {2632, 1887}, {2776, 1855},
+    {2664, 1727}, {2760, 1727}, {2776, 1839}, {2632, 1727}}};
+// clang-format on
+
 enum Heading { kRightwards, kUpwards, kDownwards };
 
-struct Pair {
-  int x, y;
-  int partnerX, partnerY;
-  Heading heading;
-};
-
-constexpr std::array<Pair, 14> kPairs = {{{2600, 1775, 2776, 1775, kRightwards},
-                                          {2600, 1823, 2776, 1823, kRightwards},
-                                          {2600, 1871, 2776, 1871, kRightwards},
-                                          {2648, 1727, 2664, 1887, kDownwards},
-                                          {2728, 1887, 2744, 1727, kUpwards},
-                                          {2600, 1807, 2776, 1807, kRightwards},
-                                          {2600, 1743, 2776, 1743, kRightwards},
-                                          {2712, 1887, 2728, 1727, kUpwards},
-                                          {2616, 1727, 2632, 1887, kDownwards},
-                                          {2600, 1855, 2776, 1855, kRightwards},
-                                          {2648, 1887, 2664, 1727, kUpwards},
-                                          {2744, 1887, 2760, 1727, kUpwards},
-                                          {2600, 1839, 2776, 1839, kRightwards},
-                                          {2616, 1887, 2632, 1727, kUpwards}}};
+// A block heads for its partner's wall.
+constexpr Heading headingOf(int pair) {
+  const int drop = sBlockPairChildInitPos[pair].y - sBlockPairInitPos[pair].y;
+  if (drop == 0) return kRightwards;
+  return drop > 0 ? kDownwards : kUpwards;
+}
 
 constexpr fix8 kClosingSpeed = px(5);
 constexpr int kStartDelay = 50;
@@ -46,8 +45,8 @@ struct Block : BossActor {
   int32_t& flightTimer = p.work[6];
   ActorRef& partner = self.child[0];
 
-  static GENERAL_TASK* make(APPLET& game, int pair, int x, int y) {
-    GENERAL_TASK* task = game.EnemyCreate(kNoLink, Chara::kBlockPair, x, y, Dir::kLeft);
+  static GENERAL_TASK* make(APPLET& game, int pair, WorldPoint at) {
+    GENERAL_TASK* task = game.EnemyCreate(kNoLink, Chara::kBlockPair, at.x, at.y, Dir::kLeft);
     if (!task) return nullptr;
     Block{* task}.index = pair;
     task->drawPri = DrawPri::kObject;
@@ -59,7 +58,7 @@ struct Block : BossActor {
   void start() {
     p.guard = 1;
     if (isPartner) return;
-    partner = make(game, index, kPairs[index].partnerX, kPairs[index].partnerY);
+    partner = make(game, index, sBlockPairChildInitPos[index]);
     if (partner) Block{* partner}.isPartner = 1;
   }
 
@@ -86,7 +85,7 @@ struct Block : BossActor {
   }
 
   void close() {
-    const Heading heading = kPairs[index].heading;
+    const Heading heading = headingOf(index);
     const fix8 speed = isPartner ? -kClosingSpeed : kClosingSpeed;
     if (heading == kRightwards) {
       p.vx = speed;
@@ -149,15 +148,15 @@ struct Room : BossActor {
 
   void build() {
     startDelay = kStartDelay;
-    for (int i = 0; i < std::ssize(kPairs); ++i) {
-      game.pairBlock[i] = Block::make(game, i, kPairs[i].x, kPairs[i].y);
+    for (int i = 0; i < kPairs; ++i) {
+      game.pairBlock[i] = Block::make(game, i, sBlockPairInitPos[i]);
       if (game.pairBlock[i]) game.pairBlock[i]->parent = &self;
     }
   }
 
   // A block that could not be made counts as destroyed.
   void wake(int pair) {
-    if (pair < std::ssize(kPairs) && game.pairBlock[pair]) {
+    if (pair < kPairs && game.pairBlock[pair]) {
       Block{*game.pairBlock[pair]}.woken = 1;
     } else {
       blockDestroyed = 1;

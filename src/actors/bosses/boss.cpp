@@ -97,9 +97,7 @@ void StageBoss::present(int landingAnim, int framesBeforePose) const {
 void GENERAL_TASK::BossDamageSet() {
   if (param->invTimer > 0) return;
   param->invTimer = kInvincibleFrames;
-  GENERAL_TASK* spark = createEffect(Chara::kSpark, param->pixelX(), param->pixelY(),
-                                     ImageSet::kPlayer, 0, Kind::kSpark1, DrawPri::kFrontEffect);
-  if (spark) spark->parent = this;
+  createHitSpark();
 }
 
 void GENERAL_TASK::BossDie() {

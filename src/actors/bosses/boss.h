@@ -2,6 +2,11 @@
 
 #include "actors/core/actor_view.h"
 
+/// A place in a stage, in pixels.
+struct WorldPoint {
+  int x, y;
+};
+
 /// What all bosses and their shots share.
 struct BossActor : ActorView {
   using ActorView::ActorView;

@@ -25,6 +25,11 @@ constexpr int kShotFrames = 11;
 constexpr int kDeathFrames = 50;
 constexpr int kBeggingFrames = 70;
 
+// What the light shows when it comes on.
+constexpr WorldPoint kLampAt = {1664, 792};
+constexpr WorldPoint kOrbAt = {1664, 872};
+constexpr WorldPoint kControlsAt = {1760, 896};
+
 // The figure of eight, as the direction of each of its legs.
 constexpr std::array<PixelOffset, 8> kCompass = {
     {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, 1}, {1, 0}, {1, -1}}};
@@ -192,11 +197,12 @@ struct Projector : ActorView {
 void Phantom::unmask() {
   game.darkOn = false;
   game.bossFightOn = false;
-  game.EnemyCreate(kNoLink, Chara::kHologram, 1664, 792, Dir::kLeft);
-  if (GENERAL_TASK* orb = game.EnemyCreate(kNoLink, Chara::kHologram, 1664, 872, Dir::kLeft)) {
+  game.EnemyCreate(kNoLink, Chara::kHologram, kLampAt.x, kLampAt.y, Dir::kLeft);
+  if (GENERAL_TASK* orb =
+          game.EnemyCreate(kNoLink, Chara::kHologram, kOrbAt.x, kOrbAt.y, Dir::kLeft)) {
     orb->param->reqAnim = Projector::kOrb;
   }
-  game.bossTask = makeGorm(Chara::kGormPhantom, kBeaten, kAtControls, 1760, 896);
+  game.bossTask = makeGorm(Chara::kGormPhantom, kBeaten, kAtControls, kControlsAt.x, kControlsAt.y);
   self.playSound(Sound::kPowerDown);
 }
 

@@ -9,11 +9,13 @@ constexpr int kCeilingBelowViewTop = 80;
 
 struct Marine : StageBoss {
   enum Pose { kStanding, kPosing, kFloating, kFiringAfloat, kFiringOnFloor };
+  enum Approach { kNotComing, kFromBelow, kFromAbove };  // of the hero, towards its height
   static constexpr int kLandingAnim = kStanding;
   static constexpr int kFramesBeforePose = 10;
   int32_t& extraBubbles = p.work[0];
   int32_t& bubbles = p.work[2];
   int32_t& targetX = p.work[3];
+  int32_t& approach = p.work[4];
   int32_t& started = p.work[5];
   const fix8 ceiling = px(game.viewTop() + kCeilingBelowViewTop);
 
@@ -43,15 +45,20 @@ struct Marine : StageBoss {
     headAlong(ATan(ceiling - p.y, targetX - p.x), px(4));
   }
 
+  // Exactly level with the hero, it goes by what it saw last.
+  void watchHero() {
+    if (p.y < hero().y) approach = hero().vy < 0 ? kFromBelow : kNotComing;
+    if (p.y > hero().y) approach = hero().vy > 0 ? kFromAbove : kNotComing;
+  }
+
   void drift() {
-    const bool wasAbove = p.y < hero().y;
-    const bool wasBelow = p.y > hero().y;
+    if (p.reqAnim == kFloating) watchHero();
     if (p.y + p.vy < ceiling) startSinking();
 
     if (p.reqAnim == kFloating) {
       const fix8 heroNextY = hero().y + hero().vy;
-      const bool heroRisesPast = wasAbove && hero().vy < 0 && p.y > heroNextY - px(5);
-      const bool heroFallsPast = wasBelow && hero().vy > 0 && p.y < heroNextY + px(3);
+      const bool heroRisesPast = approach == kFromBelow && p.y > heroNextY - px(5);
+      const bool heroFallsPast = approach == kFromAbove && p.y < heroNextY + px(3);
       if (heroRisesPast || heroFallsPast) p.reqAnim = kFiringAfloat;
     } else {
       if (p.takeActionPoint()) fireStraight();

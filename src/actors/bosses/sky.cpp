@@ -9,6 +9,7 @@ constexpr int kTornadoes = 6;
 constexpr int kPatterns = 5;
 constexpr int kVolleysPerSide = 3;
 constexpr int kHoverFrames = 14;
+constexpr fix8 kCrossingSpeed = 1625;
 
 // Where the whirlwinds hang: pixels away from the boss, and upwards.
 // clang-format off
@@ -137,7 +138,7 @@ struct Sky : StageBoss {
   void cross() {
     if (hop == kTakeOff) {
       hop = kLowHop;
-      p.vx = onLeft ? 1625 : -1625;
+      p.vx = onLeft ? kCrossingSpeed : -kCrossingSpeed;
       p.vy = px(-19);
       return;
     }

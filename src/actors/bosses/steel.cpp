@@ -22,6 +22,7 @@ struct Jump {
 // Three straight jumps, then the vault over the hero.
 constexpr std::array<Jump, 4> kJumps = {
     {{px(-17), 1, 1}, {px(-25), 3, 2}, {px(-32), 4, 3}, {px(-38), 3, 1}}};
+constexpr int kHighestJump = 2;
 constexpr int kVault = 3;
 constexpr int kPastEveryThrowFrame = 6;
 
@@ -87,7 +88,7 @@ struct Steel : StageBoss {
       makeShot(Chara::kSteelShot, 0, -12);
       self.playSound(Sound::kBlade);
       if (++count == kJumps[jumpKind].blades) {
-        p.reqAnim = count == 3 ? kJumping : kFollowingThrough;
+        p.reqAnim = jumpKind == kHighestJump ? kJumping : kFollowingThrough;
         count = kPastEveryThrowFrame;
       }
     }

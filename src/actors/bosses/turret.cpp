@@ -8,16 +8,13 @@
 
 namespace {
 
-struct Place {
-  int x, y;
-};
-
-constexpr std::array<Place, 5> sTurretBlockInitPos = {
+constexpr std::array<WorldPoint, 5> sTurretBlockInitPos = {
     {{1336, -128}, {1400, -176}, {1480, -112}, {1416, -80}, {1464, -48}}};
-constexpr std::array<Place, 5> sTurretInitPos = {
+constexpr std::array<WorldPoint, 5> sTurretInitPos = {
     {{1304, -128}, {1352, -176}, {1448, -160}, {1512, -112}, {1512, -48}}};
 constexpr int kTurretsFacingRight = 2;
 constexpr int kIdleFrames = 51;
+constexpr int kLifePerTurret = 6;
 
 struct Turret : BossActor {
   enum Pose { kIdle, kFiring };
@@ -60,8 +57,8 @@ struct Room : BossActor {
     }
     if (self.FreezeEnemy() || !armed) return kStay;
 
-    const auto standing = [](const ActorRef& turret) { return turret.get() != nullptr; };
-    p.hp = 6 * std::ranges::count_if(game.trapTurret, standing) - 2;
+    const auto fallen = [](const ActorRef& turret) { return !turret; };
+    p.hp = kFullLife - kLifePerTurret * std::ranges::count_if(game.trapTurret, fallen);
     if (p.hp >= 1) return kStay;
     if (deathCount == 1) game.gtManager.BossKnockDown();
     shudder(deathCount);
