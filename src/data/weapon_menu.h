@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/resources.h"
 #include "data/weapons.h"
 
 /// A cell of the overlay, two to a row. The last one is the energy tank.
@@ -27,3 +28,15 @@ inline constexpr std::array<int32_t, kWeaponSlots> WeaponNom2{1,   2,   4,  8, 1
                                                               128, 256, 16, 4, 128, 1};
 
 constexpr int weaponOfStage(int bossStage) { return bossStage + 1; }
+
+/// What can be won, by stage and then by item: first the picture slots of the icons, and from
+/// kWonBits on the bits in ownedWeapons.
+inline constexpr int kWonBits = kWeaponSlots - 1;
+inline constexpr std::array<int32_t, 2 * kWonBits> WeaponNom = [] {
+  std::array<int32_t, 2 * kWonBits> table{};
+  for (int prize = 0; prize < kWonBits; ++prize) {
+    table[prize] = slot::kWeaponIcons + weaponOfStage(prize);
+    table[kWonBits + prize] = WeaponNom2[weaponOfStage(prize)];
+  }
+  return table;
+}();

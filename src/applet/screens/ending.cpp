@@ -86,6 +86,14 @@ constexpr int kSteelPoseFrames = 10;
 constexpr int kAllLetters = 100;
 constexpr int kLetterWidth = 8;
 
+// The texts on the band. The shifts make up for letters that are narrower than kLetterWidth.
+constexpr int kTextShift = -5;
+constexpr int kThanksShift = -10;
+constexpr int kNameY = 140;
+constexpr int kThanksY = 124;
+constexpr int kCreditY = 116;
+constexpr int kMakerY = 133;
+
 bool oddFrame(const APPLET& applet) { return applet.sceneTimer % 2 != 0; }
 bool stepEnds(const APPLET& applet, Step step) { return applet.sceneTimer == iSceneStep[step]; }
 
@@ -142,16 +150,15 @@ void cueRollCall(APPLET& applet) {
 void recordCompletion(APPLET& applet) {
   applet.ObjectInit();
   dropStockMusic(applet);
+  applet.sceneStep = kLeaving;
   SaveWord& completion = applet.progressWord(Save::kCompletion);
   if (completion >= kEndingSeen) {
-    applet.sceneStep = kLeaving;
     applet.sceneTimer = iSceneStep[kFirstCompletion];
     return;
   }
   completion = kEndingSeen;
   applet.SaveDataBase();
   applet.media.silence();
-  applet.sceneStep = kLeaving;
   applet.sceneTimer = iSceneStep[kFirstCompletion] - 1;
 }
 
@@ -177,8 +184,9 @@ void drawLandscape(APPLET& applet) {
 void typeBossName(APPLET& applet) {
   if (applet.sceneFlag < 1 || applet.sceneFlag > kBossStageCount) return;
   const RollEntry& entry = kRoll[applet.sceneFlag - 1];
-  if (applet.sceneStep == kRollCall && !bossTurnEnds(applet))
-    applet.EndStrBoss(entry.text, -5, 140);
+  if (applet.sceneStep == kRollCall && !bossTurnEnds(applet)) {
+    applet.EndStrBoss(entry.text, kTextShift, kNameY);
+  }
   const GT_PARAM& boss = *applet.bossTask->param;
   if (boss.reqAnim == entry.typingAnim && boss.animEnded()) ++applet.sceneCount;
 }
@@ -187,10 +195,11 @@ void drawBand(APPLET& applet) {
   if (applet.sceneStep < kStars || applet.sceneStep > kCredit) return;
   applet.BossPauseOBI(kBand.x, kBand.y, kBand.dx, kBand.dy);
   typeBossName(applet);
-  if (applet.sceneStep == kThanks) applet.EndStrBoss("THANK YOU FOR PLAYING...", -10, 124);
-  if (applet.sceneStep == kCredit) {
-    applet.EndStrBoss("PRESENTED BY", -5, 116);
-    applet.EndStrBoss(kMakerName, -5, 133);
+  if (applet.sceneStep == kThanks) {
+    applet.EndStrBoss("THANK YOU FOR PLAYING...", kThanksShift, kThanksY);
+  } else if (applet.sceneStep == kCredit) {
+    applet.EndStrBoss("PRESENTED BY", kTextShift, kCreditY);
+    applet.EndStrBoss(kMakerName, kTextShift, kMakerY);
   }
 }
 

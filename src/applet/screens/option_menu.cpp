@@ -47,6 +47,6 @@ void APPLET::OptionDraw() {
 
 void APPLET::OptionEnd() {
   SaveDataBase();
-  titleHeroRequest = true;
+  titleHeroRequest = true;  // the back key forgets him if it comes together with OK on KEY CONFIG
   ctrlFunc = scene<&APPLET::MenuInit>;
 }

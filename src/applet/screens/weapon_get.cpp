@@ -41,6 +41,8 @@ constexpr int kAlarmFrames = 12;
 
 constexpr int kWindowRows = 6;
 constexpr int kWindowY = 56;
+constexpr _AEERect kHero{60, 86, 34, 63};
+constexpr _AEERect kPortrait{55, 96, 34, 34};
 
 int startingFlags(int stage) {
   for (int item = 0; item <= Weapon::kItem3 - Weapon::kItem1; ++item) {
@@ -63,24 +65,28 @@ bool typeMessage(APPLET& applet) {
   if (!message) return false;
   const int item = (flags & kItemMask) >> kItemShift;
   const std::string name = strWepGet[flags & kNamesItem ? kBossStageCount + item : applet.stageNo];
-  const int letters = applet.messageTimer++;
+  const auto typeAt = [&](int x, int y, const std::string& text) {
+    return applet.DrawTextSPString(text, x, y, kColorWhite, applet.messageTimer++);
+  };
   switch (message) {
     case kGreeting:
-      return applet.DrawTextSPString("MESSAGE FROM$nRO.VARAR.", 96, 100, kColorWhite, letters);
+      return typeAt(96, 100, "MESSAGE FROM$nRO.VARAR.");
     case kCompletionMessage:
-      return applet.DrawTextSPString(name + "$n COMPLETED!$n TAKE IT$nINTO BATTLE!", 88, 76,
-                                     kColorWhite, letters);
+      return typeAt(88, 76, name + "$n COMPLETED!$n TAKE IT$nINTO BATTLE!");
     default:
-      return applet.DrawTextSPString("NOW FITTED$n WITH $n" + name, 100, 76, kColorWhite, letters);
+      return typeAt(100, 76, "NOW FITTED$n WITH $n" + name);
   }
 }
 
 void drawHero(APPLET& applet, bool newColours) {
-  applet.Draw(60, 86, 0, 0, 34, 63, newColours ? slot::kWeaponGetAfter : slot::kWeaponGetBefore,
-              ggz::kWeaponGetVolt);
+  const DibSlot colours = newColours ? slot::kWeaponGetAfter : slot::kWeaponGetBefore;
+  applet.Draw(kHero.x, kHero.y, 0, 0, kHero.dx, kHero.dy, colours, ggz::kWeaponGetVolt);
 }
 
-void drawMentor(APPLET& applet) { applet.Draw(55, 96, 0, 0, 34, 34, slot::kMentor, ggz::kMentor); }
+void drawMentor(APPLET& applet) {
+  applet.Draw(kPortrait.x, kPortrait.y, 0, 0, kPortrait.dx, kPortrait.dy, slot::kMentor,
+              ggz::kMentor);
+}
 
 void chooseMessage(APPLET& applet) {
   if (!(applet.sceneFlag & kMentorDue)) {
@@ -110,7 +116,7 @@ void announceItem(APPLET& applet) {
 void keepWeapon(APPLET& applet) {
   dropStockMusic(applet);
   applet.media.silence();
-  applet.ownedWeapons |= WeaponNom2[weaponOfStage(applet.stageNo)];
+  applet.ownedWeapons |= WeaponNom[kWonBits + applet.stageNo];
   applet.saveStageClear();
   unlockAchievement(applet.gameMode, kStageAchievement[applet.stageNo]);
   applet.ctrlFunc = scene<&APPLET::StageSelectInit>;
@@ -164,7 +170,7 @@ void APPLET::WeaponGetInit() {
   emptyActorPool();
   sceneFlag = startingFlags(stageNo);
   messageTimer = 0;
-  SetPalette(slot::kWeaponIcons + weaponOfStage(stageNo), pal::kNone);
+  SetPalette(WeaponNom[stageNo], pal::kNone);
   SetPalette(slot::kWeaponGetBefore, pal::kNone);
   SetPalette(slot::kWeaponGetAfter, pal::kWeaponGet + stageNo);
   disableSoftKeys();

@@ -23,7 +23,11 @@ int64_t clockMilliseconds() { return std::llround(runLoop().elapsedSeconds() * 1
 
 uint32_t randomWord() { return static_cast<uint32_t>(sharedEngine()); }
 
-int32_t randomNumber() { return static_cast<int32_t>(randomWord() >> 1); }
+int32_t randomNumber() {
+  uint32_t word = randomWord();
+  while (word > INT32_MAX) word = randomWord();
+  return static_cast<int32_t>(word);
+}
 
 void seedRandom(uint32_t seed) { sharedEngine.seed(seed); }
 

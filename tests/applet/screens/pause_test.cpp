@@ -51,26 +51,32 @@ TEST_P(PauseTest, EveryRowDoesWhatItSays) {
 INSTANTIATE_TEST_SUITE_P(ModesAndVibrators, PauseTest,
                          testing::Combine(testing::Range(0, 3), testing::Bool()));
 
-class LosingTest : public ScreensTest {
- protected:
-  void die() {
-    awaitHero();
-    hero().hp = 0;
-    applet().changeHeroState(state<&GENERAL_TASK::GTS_P_Die>);
-    stepUntil([] { return applet().ctrlFunc != scene<&APPLET::GameMainCtrl>; });
-    step();
+using LosingTest = ScreensTest;
+
+TEST_F(LosingTest, NormalModeContinuesForEver) {
+  bootToTitle();
+  beginGame(Mode::kNormal);
+  walk("up left ok GameMainCtrl");
+  for (int death = 0; death < 4; ++death) {
+    loseLife();
+    walk("GameContinueCtrl");
+    EXPECT_EQ(applet().media.currentBgm, Music::kContinue);
+    walk("ok GameMainCtrl");
+    EXPECT_EQ(applet().media.currentBgm, Music::kMarine);
+    EXPECT_EQ(hero().hp, kFullLife);
   }
-};
+  EXPECT_EQ(savedWords(), Words{});
+}
 
 TEST_F(LosingTest, HardModeRunsOutOfLivesAndStartsOverWithTwo) {
   bootToTitle();
   beginGame(Mode::kHard);
   walk("up left ok GameMainCtrl");
-  die();
+  loseLife();
   walk("GameContinueCtrl back ok GameMainCtrl");
-  die();
+  loseLife();
   walk("GameContinueCtrl up ok StageSelectCtrl up left ok GameMainCtrl");
-  die();
+  loseLife();
   walk("GameOverCtrl ok");
   EXPECT_EQ(sceneNow(), "GameOverCtrl") << "deaf at first";
   step(Key::kNone, 33);
@@ -85,10 +91,10 @@ TEST_F(LosingTest, ABossRushCanOnlyContinueAndEndsInTheTopFive) {
   EXPECT_EQ(applet().ownedWeapons, 0x1ff);
   applet().livesLeft = 1;
   walk("GameMainCtrl");
-  die();
+  loseLife();
   walk("GameContinueCtrl down ok SC_RoundDisp GameMainCtrl");
   applet().bossRushRound = applet().bossRushIndex = 2;
-  die();
+  loseLife();
   walk("GameOverCtrl");
   step(Key::kNone, 35);
   walk("ok MenuCtrl");

@@ -1,4 +1,5 @@
 // The weapon-get screen, the ending, and the achievements that they earn.
+#include "actors/enemies/ending_actors.h"
 #include "applet/screens/achievements.h"
 #include "applet/screens/screens_test.h"
 #include "applib/game_service.h"
@@ -11,7 +12,10 @@ using GameService = tamo_lib::GooglePlayGamesManager;
 
 class RewardsTest : public ScreensTest {
  protected:
-  void SetUp() override { boot(); }
+  void SetUp() override {
+    builtAssets = true;
+    boot();
+  }
 
   // Answers the frames from the screen's first to its last.
   int getWeapon(int mode, int stage, bool hurried = false) {
@@ -74,6 +78,32 @@ TEST_F(RewardsTest, TheEndingIsSavedOnceAndReportedEveryTime) {
   EXPECT_EQ(unlocksSent().back(), ACHIEVEMENT_ID[8]);
   walk("MenuCtrl ok GameModeSelectCtrl");
   EXPECT_EQ(fps(), 12);
+}
+
+TEST_F(RewardsTest, TheHeroWalksHomeThroughTheSeasons) {
+  using namespace ending_object;
+  const struct {
+    int frame, heroPalette, landPalette, falling, pose;
+  } scenes[] = {
+      {150, 89, 93, kLeaf, ending_hero::kWalking},  {290, 90, 94, kSnow, ending_hero::kWalking},
+      {390, 91, 95, kPetal, ending_hero::kWalking}, {490, 92, 96, kRain, ending_hero::kWalking},
+      {580, -1, -1, kGone, ending_hero::kStanding}, {690, -1, -1, kGone, ending_hero::kHome},
+  };
+  const auto paletteOf = [](DibSlot slot) {
+    return std::max(applet().dibManager.slotAt(slot).lockEntry - ggz::kFirstPalette, -1);
+  };
+  startEnding(Mode::kNormal);
+  for (const auto& c : scenes) {
+    SCOPED_TRACE(c.frame);
+    stepUntil([&] { return applet().sceneTimer == c.frame; });
+    EXPECT_EQ(paletteOf(slot::kEndingVolt), c.heroPalette);
+    EXPECT_EQ(paletteOf(slot::kEndingLandscape), c.landPalette);
+    EXPECT_EQ(hero().reqAnim, c.pose);
+    EXPECT_EQ(count(Chara::kEndingObject), c.falling == kGone ? 0 : 17);
+    for (auto* object : findAll(Chara::kEndingObject)) EXPECT_EQ(object->param->reqAnim, c.falling);
+  }
+  step(Key::kNone, 5);
+  EXPECT_EQ(count(Chara::kEndingHero), 0);
 }
 
 TEST_F(RewardsTest, TheRollCallShowsEachBossInTurn) {

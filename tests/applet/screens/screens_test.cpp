@@ -27,12 +27,7 @@ void ScreensTest::walk(const std::string& route) {
 }
 
 void ScreensTest::bootToTitle() {
-  for (int stage : {Stage::kMarine, Stage::kFortress2}) {
-    writeEntry(ggz::kStages + stage, TestStage().corridor(2).bytes(stage));
-  }
-  TestStage teleporterRoom;
-  teleporterRoom.screen(0, 0, 0).screen(1, 0, 10).screen(2, 0, 20);
-  writeEntry(ggz::kStages + int{Stage::kFortress5}, teleporterRoom.bytes(Stage::kFortress5));
+  builtAssets = true;
   boot();
   walk("OpeningCtrl ok MenuCtrl");
 }
@@ -49,6 +44,13 @@ void ScreensTest::awaitHero() {
     return applet().heroIn(state<&GENERAL_TASK::GTS_P_Stand>) && hero().onGround() &&
            !applet().bossIntroOn;
   });
+}
+
+void ScreensTest::loseLife() {
+  awaitHero();
+  step(Key::kShot);  // One boss keeps the peace until he fires.
+  stepUntil([] { return applet().ctrlFunc != scene<&APPLET::GameMainCtrl>; }, Key::kRight, 5000);
+  step();
 }
 
 void ScreensTest::writeSave(const Words& words) {

@@ -19,6 +19,8 @@ class ScreensTest : public GameTest {
   // From the title: CONTINUE if the mode has a saved game, else START.
   void beginGame(int mode);
   void awaitHero();
+  // Runs blindly ahead, into the first pit or the first enemies.
+  void loseLife();
 
   // The save file, as the words in which it differs from a new one. The sign-in is left out.
   void writeSave(const Words& words);

@@ -32,8 +32,10 @@ TEST_F(StageChoiceTest, EveryCellLeadsToItsStageAndTheCentreIsLocked) {
     step(Key::kOk);
     EXPECT_EQ(stepUntilScene(scene<&APPLET::GameStartInit>, Key::kBack | Key::kUp), 9);
     EXPECT_EQ(applet().stageNo, stage);
-    applet().ctrlFunc = scene<&APPLET::StageSelectInit>;
-    step(Key::kNone, 2);
+    walk("GameMainCtrl");
+    awaitHero();
+    walk("back GameOptionCtrl up up ok StageSelectCtrl");
+    EXPECT_EQ(applet().media.currentBgm, Music::kStageSelect);
   }
 }
 
@@ -59,23 +61,20 @@ TEST_F(StageChoiceTest, TheMapOffersTheStagesReachedAndEveryExitComesBackToIt) {
   walk("ok GormStageSelectCtrl ok right right ok GameMainCtrl");
   EXPECT_EQ(applet().stageNo, Stage::kFortress2);
 
-  for (const std::string exit : {"pause", "continue", "game over"}) {
-    SCOPED_TRACE(exit);
-    awaitHero();
-    if (exit == "pause") {
-      walk("back GameOptionCtrl up up ok");
-    } else if (exit == "continue") {
-      applet().ctrlFunc = scene<&APPLET::GameContinueInit>;
-      walk("GameContinueCtrl down ok");
-    } else {
-      applet().ctrlFunc = scene<&APPLET::GameOverInit>;
-      step(Key::kNone, 40);
-      walk("ok");
-    }
-    walk("GormStageSelectCtrl ok");
-    EXPECT_EQ(applet().menuCursor, 1);
+  const auto comeBackBy = [this](const std::string& exit) {
+    walk(exit + " GormStageSelectCtrl ok");
+    EXPECT_EQ(applet().menuCursor, 1) << exit;
     walk("ok GameMainCtrl");
+  };
+  awaitHero();
+  comeBackBy("back GameOptionCtrl up up ok");
+  for (int life = 0; life < 2; ++life) {
+    loseLife();
+    comeBackBy("GameContinueCtrl down ok");
   }
+  loseLife();
+  step(Key::kNone, 35);
+  comeBackBy("GameOverCtrl ok");
 }
 
 TEST_F(StageChoiceTest, WithAllSixClearedTheCursorStaysOnTheLastPath) {

@@ -32,12 +32,16 @@ TEST_F(TitleTest, LeftAloneTheLogoOpeningAndTitleFollowEachOtherForEver) {
 TEST_F(TitleTest, WithTheSoundOffTheTitleWaitsLonger) {
   writeSave({{0, 0}});
   bootToTitle();
+  stepUntil([] { return !applet().media.mediaInfo.GetPlay(); });
   EXPECT_NEAR(stepUntil([] { return applet().menuInputLock != 0; }), 470, 1);
 }
 
 TEST_F(TitleTest, TheOpeningComesAgainAfterGoingBackToTheTitle) {
   bootToTitle();
-  walk("down ok OptionCtrl back MenuCtrl OpeningCtrl");
+  walk("down ok OptionCtrl back MenuCtrl");
+  EXPECT_GT(stepUntil([] { return !applet().media.mediaInfo.GetPlay(); }), 50) << "the tune first";
+  EXPECT_NEAR(stepUntil([] { return applet().menuInputLock != 0; }), 50, 1);
+  walk("OpeningCtrl");
 }
 
 TEST_F(TitleTest, TheQuitMenuKeepsTheCursorAndEndsOnlyOnYes) {
@@ -51,6 +55,10 @@ TEST_F(TitleTest, TheQuitMenuKeepsTheCursorAndEndsOnlyOnYes) {
 
 TEST_F(TitleTest, BackWalksEveryModeToTheTitleAndSavesNothing) {
   bootToTitle();
+  EXPECT_FALSE(applet().achievementResync);
+  walk("ok GameModeSelectCtrl back MenuCtrl");
+  const auto resync = applet().achievementResync;
+  EXPECT_TRUE(resync);
   for (const std::string mode : {"", "down", "up"}) {
     walk("ok GameModeSelectCtrl " + mode + " ok FpsSpeedSelectCtrl");
     EXPECT_EQ(applet().menuCursor, 0) << "the speed that was backed out of is dropped";
@@ -68,6 +76,7 @@ TEST_F(TitleTest, BackWalksEveryModeToTheTitleAndSavesNothing) {
   }
   EXPECT_EQ(savedWords(), Words{});
   EXPECT_EQ(serviceCalls("GooglePlayGamesSignIn"), 1);
+  EXPECT_EQ(applet().achievementResync, resync) << "one thread in a run";
 }
 
 TEST_F(TitleTest, EachModeContinuesItsOwnGameAndStartLeavesTheFileAlone) {
@@ -106,6 +115,14 @@ TEST_F(TitleTest, OptionsWrapAndRepeatAndAreSavedOnLeaving) {
   EXPECT_EQ(savedWords(), Words{});
   walk("back MenuCtrl");
   EXPECT_EQ(savedWords(), (Words{{0, 5}, {2, 0}, {49, 2}}));
+}
+
+TEST_F(TitleTest, AGameCanStartAfterLeavingTheOptionsWithOkAndBackTogether) {
+  bootToTitle();
+  walk("down ok OptionCtrl up");
+  step(Key::kOk | Key::kBack);
+  walk("MenuCtrl");
+  beginGame(Mode::kNormal);
 }
 
 TEST_F(TitleTest, OkKeepsAPadLayoutAndBackRestoresIt) {
