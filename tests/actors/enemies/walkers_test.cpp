@@ -36,6 +36,17 @@ TEST_F(Walkers, TheSnailKeepsToItsLedgeAndRunsOnceItsShellIsOff) {
   EXPECT_EQ(snail.pixelY(), 128);
 }
 
+TEST_F(Walkers, AFrozenOneStillHurtsAndCanBeHurt) {
+  begin();
+  applet().timeStopOn = true;
+  const GT_PARAM& rabbit = place(Chara::kRabbit, 200);
+  EXPECT_EQ(shoot(rabbit), kHit);
+  hero().guard = 0;
+  hero().x = rabbit.x;
+  step();
+  EXPECT_EQ(hero().hp, kFullLife - 4);
+}
+
 TEST_F(Walkers, TheSpringRushesAHeroOnItsLevelAndBouncesUntilHeGoes) {
   begin();
   const GT_PARAM& spring = place(Chara::kSpring, 170);

@@ -68,6 +68,23 @@ TEST_F(Weapons, EachHurtsItsPreyAndIsTurnedByAGuardAndIsThenGivenBack) {
   }
 }
 
+TEST_F(Weapons, AMissIsGivenBackEvenWhenThePoolHasRoomForNothingElse) {
+  for (int weapon = Weapon::kBubble; weapon <= Weapon::kItem3; ++weapon) {
+    for (const TestStage& stage : {room(), walledRoom()}) {
+      SCOPED_TRACE(weapon);
+      arm(weapon, stage);
+      GT_MANAGER& pool = applet().gtManager;
+      while (pool.liveCount() < GT_MANAGER::kPoolSize - 2) pool.Entry(Group::kEffect, nullptr);
+      fire();
+      step();
+      EXPECT_EQ(shots(), 1);
+      untilCount(Chara::kVoltShot + weapon, 0, Key::kDown);
+      EXPECT_EQ(shots(), 0);
+      EXPECT_GE(energy(), 0);
+    }
+  }
+}
+
 TEST_F(Weapons, TheBubbleHopsRollsDropsOffALedgeAndBurstsOnAWall) {
   arm(Weapon::kBubble, room({"########.......#", "#########......#", "################"}), 30);
   const GT_PARAM& bubble = fire();
