@@ -1,5 +1,7 @@
 #include "desktop/folders.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -12,8 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 bool holdsAssets(const fs::path& folder) {
-  std::error_code ignored;
-  return fs::is_directory(folder / "gz", ignored);
+  // One file of each kind: pictures, pad, stages and sound.
+  return std::ranges::all_of(
+      std::array{"gz/font.png", "pad/voltboy_ui.ssbp", "gz/bc.dat", "sound/se.ckb"},
+      [&](const char* file) {
+        std::error_code ignored;
+        return fs::is_regular_file(folder / file, ignored);
+      });
 }
 
 // XDG has relative paths ignored.

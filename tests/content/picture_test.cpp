@@ -145,9 +145,27 @@ TEST_F(Pictures, CheckListsWhatIsStillToDraw) {
   EXPECT_THAT(problems,
               testing::IsSupersetOf(
                   {"sheet 16 has 1 of its 2 patterns", "chara 6 has 0 of its 1 animations",
-                   "gz/font.png is missing or blank", "pad btn_ok/btn_ok is missing",
-                   "gz/select_cursor.png: the cut at 0,0 lies outside the picture"}));
+                   "gz/font.png is missing or blank", "pad btn_ok/btn_ok is missing"}));
+  EXPECT_THAT(problems, Contains(HasSubstr("a.pic:9: the cut at 0,0 lies outside the picture")));
   EXPECT_THAT(problems, Not(Contains("gz/select_cursor.png is missing or blank")));
+}
+
+TEST_F(Pictures, CheckRefusesASheetThatOnlyRepeatsAnother) {
+  const std::string original = "picture waku.png 8x8\n  grid\n    ab.\n    abc\n";
+  const std::pair<const char*, bool> cases[] = {
+      {"picture window.png 8x8\n  grid 2,3\n    ab.\n    abc", true},
+      {"picture window.png 8x8\n  grid\n    ka.\n    kaa", true},
+      {"sheet 16\npattern 0 up\n  grid\n    .ca\n    bca", true},
+      {"sheet 16\npattern 0 up\n  grid\n    ab.\n    abc\npattern 1 own\n  dots 0,0 k", true},
+      {"picture window.png 8x8\n  grid\n    ab.\n    bac", false},
+      {"picture window.png 8x8\n  grid\n    abc\n    abc", false},
+  };
+  for (const auto& [other, copied] : cases) {
+    write(original + other);
+    EXPECT_EQ(testing::Value(pictureSection().check(project), Contains(HasSubstr("recolour of"))),
+              copied)
+        << other;
+  }
 }
 
 TEST(Scripts, AssembleToTheWordsThatTheGameReads) {

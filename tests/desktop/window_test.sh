@@ -37,6 +37,7 @@ at_title() { [[ $(od -An -td4 -j200 -N4 voltboy/database2 2>/dev/null) -eq 1 ]];
 
 is_black() { [[ $(xwd -silent -id "$window" | convert xwd:- -crop "$1" -format '%[max]' info:) == 0 ]]; }
 
+mkdir gz
 refuses assets "$game" --assets "$scratch"
 refuses window env -u DISPLAY "$game"
 
@@ -97,3 +98,16 @@ xdotool windowfocus --sync "$window"
 await tap_until $kStageSelectField 4060F8 z
 await choose_marine
 await tap_until $kLifeGaugeRim FFFFFF z
+
+# Losing the focus is the background, and play comes back from it paused, with the menus' pad.
+readonly kWeaponButton=100x100+1123+261
+in_play=$(look $kWeaponButton)
+leave_and_return() {
+  xdotool windowfocus "$(xdotool search --maxdepth 0 '')" sleep 0.5 windowfocus "$window" sleep 0.5
+  differs $kWeaponButton "$in_play"
+}
+await leave_and_return
+
+# A request to close ends the game in good order.
+kill $pid
+wait $pid || fail "exit status $? on closing"

@@ -45,7 +45,7 @@ Window::Video::Video() {
   // Wayland cannot work then, and would say so in a line of its own.
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
 #endif
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("there is no display: ") + SDL_GetError());
 }
 
 Window::Window(const char* title, Size size) {

@@ -8,6 +8,7 @@
 #include "data/screen_cuts.h"
 #include "pad/pad_project.h"
 #include "picture/image.h"
+#include "picture/likeness.h"
 #include "picture/preview.h"
 #include "picture/transforms.h"
 
@@ -15,6 +16,28 @@ namespace content {
 namespace {
 
 constexpr std::array kDirectPictures = {"title.png", "norvex_logo.png", "pad/tex/voltboy_1_bg.png"};
+
+struct FixedCut {
+  int entry;
+  Box box;
+};
+
+// Every rectangle that the game's code takes from a picture by number.
+std::vector<FixedCut> fixedCuts() {
+  std::vector<FixedCut> cuts;
+  const auto add = [&](int entry, Box box) { cuts.push_back({entry, box}); };
+  for (const _C_CONV& cut : ConvData) add(cut.entry, {cut.sx, cut.sy, cut.w, cut.h});
+  for (const Glyph& glyph : kGlyphs) add(ggz::kFont, {glyph.x, glyph.y, glyph.w, glyph.h});
+  // The screens make these on the spot.
+  add(ggz::kTower, {7, 107, 96, 40});  // Its foot.
+  add(ggz::kCastle, {0, 0, 240, 214});
+  add(ggz::kWeaponGetVolt, {0, 0, 34, 63});
+  add(ggz::kMentor, {0, 0, 34, 34});
+  add(ggz::kEndingLandscape, {0, 0, 240, 240});
+  for (int i = 0; i < 9; ++i) add(ggz::kStagePortraits, {i % 3 * 64, i / 3 * 64, 32, 40});
+  for (int icon = ggz::kWeaponIcons; icon < ggz::kChips; ++icon) add(icon, {0, 0, 16, 16});
+  return cuts;
+}
 
 std::string assetOf(int entry) { return "gz/" + std::string(GGZ_ENTRY_NAME[entry]); }
 
@@ -59,10 +82,8 @@ class Gallery {
       if (!belongsToStages(entry)) require(assetOf(entry));
     }
     for (const char* asset : kDirectPictures) require(asset);
-    for (const _C_CONV& cut : ConvData) checkFixedCut(cut, found);
-    for (const Glyph& glyph : kGlyphs) {
-      checkFixedCut({glyph.x, glyph.y, glyph.w, glyph.h, 0, 0, slot::kFont, ggz::kFont}, found);
-    }
+    for (const FixedCut& cut : fixedCuts()) checkFixedCut(cut, found);
+    std::ranges::copy(findCopies(figures()), std::back_inserter(found));
     std::ranges::copy(missingPadAnimations(files_), std::back_inserter(found));
     return found;
   }
@@ -109,6 +130,22 @@ class Gallery {
     addPicture(assetOf(actors.imageSet), picture);
   }
 
+  // Of the resource entries. The pad's pictures share their shapes on purpose.
+  Figures figures() const {
+    Figures figures;
+    for (const auto& [asset, picture] : pictures_) {
+      if (!picture.trueColor) figures[asset] = {picture.canvas};
+    }
+    for (const ActorSource& actors : actors_) {
+      if (actors.patterns.empty()) continue;
+      std::vector<Canvas>& sheet = figures[assetOf(actors.imageSet)] = {};
+      for (const Part* pattern : actors.patterns) {
+        if (pattern) sheet.push_back(pattern->canvas);
+      }
+    }
+    return figures;
+  }
+
   static Bytes encode(const Part& picture) {
     const int scale = picture.scale;
     const int width = picture.size->w * scale, height = picture.size->h * scale;
@@ -121,8 +158,8 @@ class Gallery {
     return image.encodePng();
   }
 
-  void checkFixedCut(const _C_CONV& cut, std::vector<std::string>& found) const {
-    const Box box{cut.sx, cut.sy, cut.w, cut.h};
+  void checkFixedCut(const FixedCut& cut, std::vector<std::string>& found) const {
+    const Box& box = cut.box;
     const auto known = pictures_.find(assetOf(cut.entry));
     if (box.empty() || known == pictures_.end()) return;
     const Part& picture = known->second;
@@ -130,8 +167,9 @@ class Gallery {
     const bool outside = whole.united(box) != whole;
     if (outside ||
         stretched(picture.canvas, {100 * picture.scale, 100 * picture.scale}).cut(box).blank()) {
-      found.push_back(known->first + ": the cut at " + std::to_string(box.x) + "," +
-                      std::to_string(box.y) +
+      const Line& line = picture.definition;
+      found.push_back(line.file + ":" + std::to_string(line.number) + ": the cut at " +
+                      std::to_string(box.x) + "," + std::to_string(box.y) +
                       (outside ? " lies outside the picture" : " is blank"));
     }
   }

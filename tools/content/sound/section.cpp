@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <list>
 #include <thread>
@@ -83,15 +84,19 @@ std::vector<std::string> check(const Project& project) {
   std::vector<std::string> problems;
   const std::vector<Samples> effects = renderEffects(project);
   for (int i = 0; i < Sound::kCount; ++i) {
-    if (effects[i].empty()) {
-      problems.push_back("effect " + std::to_string(Sound::kFirst + i) + " has no recipe");
-    }
+    if (std::ranges::any_of(effects[i], [](float sample) { return std::abs(sample) > 0; }))
+      continue;
+    problems.push_back("effect " + std::to_string(Sound::kFirst + i) +
+                       (effects[i].empty() ? " has no recipe" : " is silent"));
   }
   const Songbook songbook(project);
   for (int n = 0; n < Music::kCount; ++n) {
     if (!songbook.has(n)) problems.push_back("music " + std::to_string(n) + " has no score");
   }
   for (const Tune& tune : songbook.tunes) {
+    if (std::ranges::all_of(tune.voices, [](const auto& notes) { return notes.empty(); })) {
+      problems.push_back("music " + std::to_string(tune.number) + " is silent");
+    }
     for (const auto& [note, what] : findClashes(tune)) {
       problems.push_back(note->line->file + ":" + std::to_string(note->line->number) + ": " + what);
     }
@@ -102,7 +107,8 @@ std::vector<std::string> check(const Project& project) {
 void preview(const Project& project, const PreviewRequest& request) {
   const Band band = readBand(readAll(project, ".band"));
   const std::vector<Line> lines = readSource(request.source);
-  const Image roll = drawPianoRoll(readTune(lines, band), request.zoom ? request.zoom : kDefaultZoom);
+  const Image roll =
+      drawPianoRoll(readTune(lines, band), request.zoom ? request.zoom : kDefaultZoom);
   writeFile(request.output, roll.encodePng());
 }
 

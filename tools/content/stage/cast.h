@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/actor_names.h"
+#include "data/spawn_tables.h"
 
 namespace content::stages {
 
@@ -77,6 +78,9 @@ inline constexpr Role kCast[] = {
     {"tank", ItemType::kEnergyTank, Role::kItem | Role::kHarmless},
     {"extralife", ItemType::kExtraLife, Role::kItem | Role::kHarmless},
 };
+
+// With the spikes, that is every kind that a stage file can name.
+static_assert(std::size(kCast) + 1 == EnemyCharaTbl.size() + ItemDataTbl.size());
 
 inline const Role* findRole(std::string_view name) {
   const Role* found = std::ranges::find(kCast, name, &Role::name);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <set>
 
 #include "data/stages.h"
 #include "picture/image.h"
+#include "picture/likeness.h"
 #include "stage/compiled_stage.h"
 
 namespace content {
@@ -49,17 +51,30 @@ void build(const Project& project) {
   if (!problems.empty()) throw SourceError(problems);
 }
 
+std::vector<Canvas> chipsOf(const ChipSheet& chips) {
+  const Canvas sheet = chips.sheet();
+  std::vector<Canvas> figures;
+  for (int y = 0; y < chips.size().y; y += kChipSize) {
+    for (int x = 0; x < chips.size().x; x += kChipSize) {
+      figures.push_back(sheet.cut({x, y, kChipSize, kChipSize}));
+    }
+  }
+  return figures;
+}
+
 std::vector<std::string> check(const Project& project) {
   PictureLibrary library(project.contentDir);
   std::vector<std::string> problems;
   std::multiset<int> numbers;
   std::set<const Role*> roles;
   std::set<int> attributes;
+  Figures tileSets;
   for (const fs::path& source : project.sources(".stage")) {
     const CompiledStage stage = compile(library, source);
     const Plan& plan = stage.plan;
     problems.insert(problems.end(), plan.problems.begin(), plan.problems.end());
     numbers.insert(plan.facts.stage);
+    tileSets[source.stem().string() + ".tiles"] = chipsOf(stage.chips);
     for (const Actor& actor : plan.actors) roles.insert(actor.role);
     for (const Swarm& swarm : plan.swarms) roles.insert(swarm.role);
     for (const Screen& screen : plan.facts.route.screens) {
@@ -73,9 +88,11 @@ std::vector<std::string> check(const Project& project) {
     problems.push_back("stage " + std::to_string(stage) + " has " +
                        std::to_string(numbers.count(stage)) + " sources");
   }
+  std::ranges::copy(findCopies(tileSets), std::back_inserter(problems));
   for (const Role& role : kCast) {
     if (!roles.contains(&role)) problems.push_back("no stage has '" + std::string(role.name) + "'");
   }
+  if (!roles.contains(&kSpikes)) problems.emplace_back("no stage has spikes");
   for (int attribute = 0; attribute <= Chip::kPlayerWall; ++attribute) {
     if (attributes.contains(attribute)) continue;
     problems.push_back("no stage has chips of attribute " + std::to_string(attribute));
