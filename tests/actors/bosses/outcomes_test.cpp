@@ -57,6 +57,16 @@ TEST_F(BossOutcomes, WhenBothFallTogetherTheHeroWinsExceptInTheTeleporterRoom) {
   ASSERT_LT(boss().hp, 1);
   EXPECT_EQ(sceneAfterPlay(), "GameContinueInit");
   EXPECT_FALSE(applet().warpBossBeaten[0]);
+
+  enterFortressBoss(Stage::kFortress5);
+  beatWith(Weapon::kBuster);
+  watchUntilPose(14);
+  boss().hp = 1;
+  doomHero();
+  strikeBoss(Weapon::kBuster);
+  ASSERT_LT(boss().hp, 1);
+  EXPECT_EQ(sceneAfterPlay(), "GameContinueInit");
+  EXPECT_EQ(applet().stageCleared[Stage::kFortress5], 0);
 }
 
 TEST_F(BossOutcomes, ABossThatFallsAfterTheHeroHasBurstClearsNothing) {

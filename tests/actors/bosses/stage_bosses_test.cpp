@@ -1,4 +1,5 @@
 #include "actors/bosses/boss_test.h"
+#include "data/boss_rooms.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ TEST_F(StageBosses, EachGoesThroughAllItsStatesAndFallsToItsWeakness) {
     EXPECT_EQ(strikeBoss(c.weakness, c.charge), c.damage);
     beatWith(c.weakness, c.charge);
     EXPECT_EQ(sceneAfterPlay(), "WeaponGetInit");
+  }
+}
+
+TEST_F(StageBosses, OnShowEachDropsInAndStrikesItsPose) {
+  start(room());
+  for (const StageBoss& entrance : kStageBosses) {
+    SCOPED_TRACE(entrance.chara);
+    applet().createBoss(entrance.chara, heroX(), 0, Dir::kLeft);
+    watchUntil([&] { return boss().reqAnim == entrance.poseAnim && boss().animEnded(); },
+               Key::kNone, 30);
+    EXPECT_EQ(boss().pixelY(), 128);
   }
 }
 
