@@ -9,7 +9,7 @@ using StageBosses = BossTest;
 TEST_F(StageBosses, EachGoesThroughAllItsStatesAndFallsToItsWeakness) {
   struct Case {
     int stage;
-    int states;
+    int states;  // with those of its introduction; Lava's weave has a test of its own
     std::vector<int> shots;
     int weakness, charge, damage;
   };
@@ -19,14 +19,13 @@ TEST_F(StageBosses, EachGoesThroughAllItsStatesAndFallsToItsWeakness) {
            Case{Stage::kSky, 5, {kSkyTornado}, Weapon::kShield, 0, 8},
            Case{Stage::kSwift, 7, {kSwiftShot}, Weapon::kFlame, 2, 10},
            Case{Stage::kLava, 9, {kLavaShot}, Weapon::kBubble, 0, 8},
-           Case{Stage::kFern, 7, {kFernShield, kFernShot}, Weapon::kFlame, 2, 14},
+           Case{Stage::kFern, 6, {kFernShield, kFernShot}, Weapon::kFlame, 2, 14},
            Case{Stage::kSteel, 6, {kSteelShot}, Weapon::kBlade, 0, 14},
            Case{Stage::kPrism, 6, {kPrismShot}, Weapon::kBlade, 0, 6},
            Case{Stage::kBlast, 5, {kBlastShot, kBlastExplosion}, Weapon::kTornado, 0, 10},
        }) {
     SCOPED_TRACE(c.stage);
     enterStageBoss(c.stage);
-    poses.insert(0);  // Some bosses fall in it for a single step.
 
     // The hero paces, hops and fires, and the boss is hit, harmfully and not. It must keep
     // attacking and stay in its room.
