@@ -138,6 +138,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Draw(const _C_CONV& cut, int x, int y, int flags);
   void Draw(int x, int y, const _C_CONV& cut, int unused);  // without the origin
   void Draw(int x, int y, const _C_CONV& cut, int flags, const uint32_t* palette);
+  void Draw(int x, int y, int flags, const _C_CONV& cut);  // mirrors it where it stands
   void Draw(int x, int y, int sx, int sy, int w, int h, int slot, int entry);
   void DrawHorizonCenter(int y, const _C_CONV& cut);
   void DrawScreenCenter(const _C_CONV& cut);
@@ -148,7 +149,9 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Fill(int x, int y, int w, int h, uint32_t colour);
   void FillTest(int x, int y, int w, int h, uint32_t colour);  // into the bound back buffer
   void Frame(int x, int y, int w, int h, uint32_t colour);
+  void Frame(_AEERect rect, uint32_t colour) { Frame(rect.x, rect.y, rect.dx, rect.dy, colour); }
   void FillAlpha(_AEERect rect, uint32_t colour, int alpha);
+  void FillAlpha(int x, int y, int w, int h, uint32_t colour, int alpha);
   void fillScreen(uint32_t colour) { Fill(0, 0, kScreenSize, kScreenSize, colour); }
   void DrawScreenMask();
   void ChangePalette(int slot, const uint32_t* palette);
@@ -162,6 +165,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
                     uint32_t colour, DISPLAY::ALIGN align, int cx, int cy, int cw, int ch);
   void DrawImageFont(std::string_view text, int x, int y, int align,
                      const uint32_t* palette = nullptr);
+  int DrawTextSP(const char* text, int x, int y, uint32_t colour, int count);
   int DrawTextSPString(std::string_view text, int x, int y, uint32_t colour, int count);
 
   // ==== stage/ ==================================================================================

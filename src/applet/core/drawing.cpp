@@ -22,6 +22,11 @@ void APPLET::Draw(int x, int y, const _C_CONV& cut, int flags, const uint32_t* p
   dibManager.DrawPal(x + screenX, y + screenY, cut, flags, palette);
 }
 
+void APPLET::Draw(int x, int y, int flags, const _C_CONV& cut) {
+  const int hotspotShift = (flags & kDrawMirrored) != 0 ? cut.w - 2 * cut.hx : 0;
+  Draw(cut, x + hotspotShift, y, flags);
+}
+
 void APPLET::Draw(int x, int y, int sx, int sy, int w, int h, int slot, int entry) {
   const _AEERect source = makeRect(sx, sy, w, h);
   Draw(x, y,
@@ -74,6 +79,10 @@ void APPLET::Frame(int x, int y, int w, int h, uint32_t colour) {
 void APPLET::FillAlpha(_AEERect rect, uint32_t colour, int alpha) {
   IDISPLAY_WRapper::_IDISPLAY_DrawRectAlpha(displayHandle, onScreen(*this, rect), 0, colour, alpha,
                                             IDISPLAY_WRapper::kRectFill);
+}
+
+void APPLET::FillAlpha(int x, int y, int w, int h, uint32_t colour, int alpha) {
+  FillAlpha(makeRect(x, y, w, h), colour, alpha);
 }
 
 // Black bands above and below the screen, for an origin that is not the display's corner.

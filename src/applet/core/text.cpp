@@ -67,6 +67,10 @@ void APPLET::DrawImageFont(std::string_view text, int x, int y, int align,
   }
 }
 
+int APPLET::DrawTextSP(const char* text, int x, int y, uint32_t colour, int count) {
+  return DrawTextSPString(text, x, y, colour, count);
+}
+
 // Shows the first `count` bytes, line breaks not counted. Answers 1 once there are no more.
 int APPLET::DrawTextSPString(std::string_view text, int x, int y, uint32_t colour, int count) {
   std::string line;

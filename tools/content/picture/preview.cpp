@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "actor/actors.h"
 #include "data/actor_tables.h"
@@ -140,18 +141,28 @@ int fittingZoom(const std::vector<const Part*>& parts) {
       kLargestZoom);
 }
 
-void addVariants(Page& page, const PictureFile& file, const Part& part, int zoom) {
-  for (const Palette& palette : file.palettes) {
-    if (!part.trueColor && palette.name != part.palette.name && palette.keys == part.palette.keys) {
-      page.add(tileOf(&part, &palette, viewOf(part), zoom), palette.name);
-    }
-  }
+// The palettes that the game may show the file's drawings in.
+std::vector<const Palette*> palettesOf(const PictureFile& file) {
+  std::vector<const Palette*> palettes;
+  for (const Palette& palette : file.palettes) palettes.push_back(&palette);
   for (const Line& line : file.others) {
     for (size_t i = 1; line.words[0] == "wears" && i < line.words.size(); ++i) {
-      page.add(tileOf(&part, &file.palette(line.words[i], line), viewOf(part), zoom),
-               line.words[i]);
+      palettes.push_back(&file.palette(line.words[i], line));
     }
   }
+  return palettes;
+}
+
+// A row of every part that can wear the palette in place of its own.
+void addVariant(Page& page, const Palette& palette, const std::vector<const Part*>& parts,
+                int zoom) {
+  std::string caption = palette.name;
+  for (const Part* part : parts) {
+    const Palette& own = part->palette;
+    if (part->trueColor || own.name == palette.name || own.keys != palette.keys) continue;
+    page.add(tileOf(part, &palette, viewOf(*part), zoom), std::exchange(caption, ""));
+  }
+  if (parts.size() > 1) page.newRow();
 }
 
 }  // namespace
@@ -171,10 +182,7 @@ void previewPictures(const PictureFile& file, const PreviewRequest& request) {
     page.add(tileOf(part, nullptr, viewOf(*part), zoom), number + part->name);
   }
   page.newRow();
-  for (const Part* part : parts) {
-    if (part == parts.front() || part->kind() == "picture")
-      addVariants(page, file, *part, smallZoom);
-  }
+  for (const Palette* palette : palettesOf(file)) addVariant(page, *palette, parts, smallZoom);
   page.newRow();
   for (const Character& chara : actors.charas) {
     for (size_t i = 0; animations && i < chara.animations.size(); ++i) {
