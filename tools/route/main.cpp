@@ -58,7 +58,7 @@ void enterStage(route::Pilot& pilot, APPLET& game, const Options& options) {
 bool surveyStage(route::Pilot& pilot, APPLET& game, const Options& options) {
   enterStage(pilot, game, options);
   const route::SurveyReport report = route::survey(game, options.searchSeed);
-  const auto list = [](const char* title, const std::vector<std::string>& places) {
+  const auto list = [](const char* title, const std::set<std::string>& places) {
     if (places.empty()) return;
     std::cerr << title;
     for (const std::string& place : places) std::cerr << ' ' << place;
@@ -67,8 +67,9 @@ bool surveyStage(route::Pilot& pilot, APPLET& game, const Options& options) {
   std::cerr << report.footings << " footings" << (report.reachedBoss ? "" : ", short of the boss")
             << '\n';
   list("traps:", report.traps);
+  list("leaks:", report.leaks);
   list("pick-ups never collected:", report.itemsMissed);
-  return report.reachedBoss && report.traps.empty();
+  return report.reachedBoss && report.traps.empty() && report.leaks.empty();
 }
 
 bool playStage(route::Pilot& pilot, APPLET& game, const Options& options) {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -38,16 +37,6 @@ constexpr int kMovesToBetterAnArrival = 24;
 constexpr int kCostPerLateMove = 4;
 constexpr int kLongestLeg = 9000;
 constexpr int kBranches = 6;
-
-// The pad follows three fingers, and one that has just been lifted still counts. Beyond that a key
-// would act late, so the least important new ones are left out.
-Keys withinReach(Keys held, Keys wanted) {
-  for (const Keys key :
-       {Key::kShot, Key::kWeapon, Key::kDown, Key::kUp, Key::kJump, Key::kLeft, Key::kRight}) {
-    if (std::popcount(held | wanted) > 3) wanted &= held | ~key;
-  }
-  return wanted;
-}
 
 // What is known of a line of play, beside the game's state at its end.
 struct Line {
@@ -164,7 +153,7 @@ class Search {
       if (game_.curWeapon == line.weapon && chance(4)) {
         line.weapon = weapons[random_() % weapons.size()];
       }
-      play(line, withinReach(line.keys, inventMove(node, branch, line.weapon)));
+      play(line, inventMove(node, branch, line.weapon));
       if (isLost(game_)) continue;
       assess(line);
       if (hasArrived()) {

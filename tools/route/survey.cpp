@@ -18,11 +18,13 @@ using desktop::Keys;
 namespace Key = desktop::Key;
 
 constexpr int kMovesPerWalk = 30;
+constexpr int kLongestTransit = 100;  // moves
 constexpr int kWalksPerFooting = 48;
 constexpr int kWalksFromASuspect = 400;
 constexpr int kAids[] = {Weapon::kItem1, Weapon::kItem2, Weapon::kItem3, Weapon::kBomb};
 
 struct Footing {
+  std::string name;
   GameState state;
   Keys held;
   bool aided;  // He rides with an item out.
@@ -55,6 +57,12 @@ class Surveyor {
 
   bool aidIsOut() const { return game_.curWeapon != Weapon::kBuster && game_.playerShotCount > 0; }
 
+  bool heroIsOutOfSight() const {
+    const int x = game_.hero().pixelX() - game_.viewLeft();
+    const int y = game_.hero().pixelY() - game_.viewTop();
+    return x < 0 || x > kBlockWidth || y <= 0 || y > kBlockHeight + kChipSize;
+  }
+
   // The footing that the hero is on, which may be a new one.
   int visit(Keys held) {
     const GT_PARAM& hero = game_.hero();
@@ -66,7 +74,8 @@ class Surveyor {
         index_.try_emplace({toChips(hero.x) & (aided ? ~1 : ~0), toChips(hero.y - 1),
                             aided ? game_.curWeapon : 0, barriers},
                            std::ssize(footings_));
-    if (isNew) footings_.push_back({game_, held, aided});
+    if (isNew)
+      footings_.push_back({placeName(game_, hero.pixelX(), hero.pixelY() - 1), game_, held, aided});
     return found->second;
   }
 
@@ -93,7 +102,7 @@ class Surveyor {
 
   void walk(int from, bool unaided) {
     Keys keys = footings_[from].held;
-    for (int move = 0; move < kMovesPerWalk; ++move) {
+    for (int move = 0, carried = 0; move < kMovesPerWalk + carried; ++move) {
       keys = vary(keys);
       game_.hero().hp = kFullLife;
       for (int frame = 0; frame < kFramesPerMove && !isLost(game_); ++frame) playFrame(game_, keys);
@@ -105,9 +114,12 @@ class Surveyor {
         footings_[from].hasExit |= unaided;
         return;
       }
-      if (isInTransit(game_)) {
-        --move;
-      } else if (hasFooting(game_) && (!aidIsOut() || game_.hero().has(StateBit::kRiding))) {
+      const bool inTransit = isInTransit(game_);
+      if (inTransit ? ++carried > kLongestTransit : game_.hero().onGround() && heroIsOutOfSight()) {
+        leaks_.insert(footings_[from].name);
+        return;
+      }
+      if (!inTransit && hasFooting(game_) && (!aidIsOut() || game_.hero().has(StateBit::kRiding))) {
         const int here = visit(keys);
         if (unaided) footings_[here].cameFrom.insert(from);
         from = here;
@@ -142,17 +154,15 @@ class Surveyor {
     SurveyReport report;
     report.footings = std::ssize(footings_);
     report.reachedBoss = reachedBoss_;
-    for (const auto& [place, index] : index_) {
-      if (!isSuspect(footings_[index])) continue;
-      report.traps.push_back(
-          placeName(game_, std::get<0>(place) * kChipSize, std::get<1>(place) * kChipSize));
+    for (const Footing& footing : footings_) {
+      if (isSuspect(footing)) report.traps.insert(footing.name);
     }
+    report.leaks = leaks_;
     for (int list = 0; list < std::ssize(game_.itemList); ++list) {
       const auto& entries = game_.itemList[list].entries;
       for (int i = 0; i < std::ssize(entries); ++i) {
         if (taken_.contains(makeSpawnLink(list, i))) continue;
-        report.itemsMissed.push_back(
-            placeName(game_, entries[i].x, entries[i].y - game_.startRowY));
+        report.itemsMissed.insert(placeName(game_, entries[i].x, entries[i].y - game_.startRowY));
       }
     }
     return report;
@@ -163,6 +173,7 @@ class Surveyor {
   std::deque<Footing> footings_;
   std::map<std::tuple<int, int, int, int>, int> index_;  // column, row, aid, barriers standing
   std::set<int> taken_;
+  std::set<std::string> leaks_;
   bool reachedBoss_ = false;
 };
 

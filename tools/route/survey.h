@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "applet/core/applet.h"
 
@@ -12,8 +12,9 @@ namespace route {
 struct SurveyReport {
   int footings = 0;
   bool reachedBoss = false;
-  std::vector<std::string> traps;        // He can neither go on nor die from there.
-  std::vector<std::string> itemsMissed;  // Pick-ups that were never collected.
+  std::set<std::string> traps;        // He can neither go on nor die from there.
+  std::set<std::string> leaks;        // From there he got out of the view, or stuck in a door.
+  std::set<std::string> itemsMissed;  // Pick-ups that were never collected.
 };
 
 // Plays at random from every footing of the stage that it finds, with and without the support

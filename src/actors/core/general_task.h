@@ -295,7 +295,7 @@ struct GENERAL_TASK {
   uint16_t GTS_E_Doragon_Block();  // dragon_block.cpp
   uint16_t GTS_E_Rihuto();         // lift.cpp
   uint16_t GTS_O_Wapu_Tenmetu();   // teleporter.cpp
-  uint16_t GTS_O_Star();           // scene_objects.cpp
+  uint16_t GTS_O_Star();           // star.cpp
   uint16_t GTS_O_Start_Voltboy();  // title_hero.cpp
   uint16_t GTS_O_Gorm_Dogeza();    // craft_part.cpp
   uint16_t GTS_O_End_Voltboy();    // ending_actors.cpp

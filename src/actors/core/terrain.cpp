@@ -257,12 +257,15 @@ void reachEndOfMap(GENERAL_TASK& task, int column) {
   }
 }
 
-void meetShutter(GENERAL_TASK& task, int column) {
+void meetShutter(GENERAL_TASK& task, int block, int column) {
   GT_PARAM& p = *task.param;
   const bool opens = isHero(p) && !task.heroDying();
   if (opens && !task.applet->doorMoving()) task.applet->Door_Open();
   p.x = chips(column) - halfWidth(p) - 1;
   if (opens) {
+    // The door is about to carry him forwards, so a jump must not leave his head above its frame.
+    const int headRow = clampRow(screenRow(*task.applet, toChips(p.y - height(p))));
+    if (isFloor(chipAt(*task.applet, block, column, headRow))) p.y = std::max(p.y, p.oldY);
     task.LandHit();
   } else {
     p.set(StateBit::kWallRight);
@@ -284,7 +287,7 @@ bool stopAtColumn(GENERAL_TASK& task, fix8 probeX, int block) {
     const int chip = chipAt(game, cell.block, column, cell.row);
 
     if (chip == Chip::kShutter && p.vx > 0) {
-      meetShutter(task, column);
+      meetShutter(task, block, column);
       return true;
     }
     const bool wall =
@@ -339,6 +342,14 @@ bool fallsIntoPit(APPLET& game, const GT_PARAM& p) {
     if (isPit(game, span.headBlock(game, column), column)) return true;
   }
   return false;
+}
+
+// Squeezed through a wall, he would walk or fall for ever where nothing can reach him.
+bool isOutOfTheStage(const APPLET& game, const GT_PARAM& p) {
+  constexpr int kMargin = 4 * kChipSize;
+  const int x = p.pixelX() - game.viewLeft();
+  const int y = p.pixelY() - game.viewTop();
+  return !game.stageClearState && (x > kBlockWidth + kMargin || y > kBlockHeight + kMargin);
 }
 
 }  // namespace
@@ -459,7 +470,7 @@ void GENERAL_TASK::LandCheck() {
     hero::stand(*this);
   }
 
-  if (fallsIntoPit(game, p)) {
+  if (fallsIntoPit(game, p) || isOutOfTheStage(game, p)) {
     hero::announceDeath(game);
     changeState(state<&GENERAL_TASK::GTS_P_Die>);
     p.StopMove();

@@ -69,11 +69,27 @@ void drop(GENERAL_TASK& player) {
   }
 }
 
+// No further than a ceiling allows: with his head in one, the next wall test would eject him
+// sideways through the rock.
+void liftTo(GENERAL_TASK& player, fix8 y) {
+  GT_PARAM& p = *player.param;
+  if (y < p.y) {
+    const GT_PARAM before = p;
+    p.oldY = p.y;
+    p.vy = y - p.y;
+    p.y = y;
+    player.LandHit();
+    y = p.y;
+    p = before;
+  }
+  p.y = y;
+}
+
 void carry(GENERAL_TASK& player, const GT_PARAM& platform) {
   APPLET& game = *player.applet;
   GT_PARAM& p = *player.param;
   p.vy = 0;
-  p.y = hero::platformTop(p);
+  liftTo(player, hero::platformTop(p));
   p.set(StateBit::kRiding);
   // Wind blows him off anything but a sled that goes its way.
   if (game.windPush != Wind::kNone && !(game.bossFightOn && hero::sledBeforeWind(game))) return;

@@ -197,6 +197,11 @@ int APPLET::Map_G_DoorCheck() {
 }
 
 void APPLET::Door_Open() {
+  // A hero who dropped in at the view's right edge can get here before the door holds the view.
+  if (doorKind == DoorKind::kNone) {
+    setViewLeft(hero().pixelX() / kBlockWidth * kBlockWidth + kFirstDoorOvershoot + 1);
+    DoorCheck();
+  }
   doorChipRedraw = doorChipRedrawP = true;
   doorState = kTouched;
   DoorProOpenSet();

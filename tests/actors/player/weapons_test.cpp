@@ -252,6 +252,25 @@ TEST_F(SupportItems, ThreeFloatersStandAtOnceAndEndWhereARiderWouldHitTheCeiling
   untilNoShots();
 }
 
+TEST_F(SupportItems, AFloaterNeverPushesItsRiderIntoAnOverhang) {
+  arm(Weapon::kItem1, room({"..........######", "", "", "", "################", "", ""}), 118);
+  const GT_PARAM& floater = fire();
+  board(floater);
+  hero().x = floater.x + px(14);
+  constexpr int kOverhangBottom = 144;
+  while (shots() > 0) {
+    step();
+    ASSERT_GE(hero().pixelY() - hero().hitSize().h, kOverhangBottom);
+  }
+}
+
+TEST_F(SupportItems, AHeroWhoEndsUpOutsideTheStageLosesALife) {
+  arm(Weapon::kItem2);
+  hero().y += px(300);
+  step();
+  EXPECT_TRUE(applet().heroDying());
+}
+
 TEST_F(SupportItems, TheSledCarriesTheHeroUntilItsGaugeIsEmpty) {
   arm(Weapon::kItem2, TestStage().corridor(6));
   const GT_PARAM& sled = fire();

@@ -50,6 +50,35 @@ TEST_F(DoorTest, OpensFromBelowSlidesTheViewAndClosesIntoAWall) {
   EXPECT_EQ(game.media.currentBgm, Music::kBoss);
 }
 
+TEST_F(DoorTest, AJumpIntoItNeverLeavesTheHeroInTheCorridorsCeiling) {
+  const auto withLintel = [](TestStage::Picture picture, std::string_view lintel) {
+    picture.insert(picture.begin(), 3, lintel);
+    return picture;
+  };
+  const int first = StageDoorDataTbl[DoorRow::kFirstScreen][Stage::kMarine];
+  const TestStage stage =
+      TestStage()
+          .screen(0, 0, first - 1)
+          .screen(1, 0, first, withLintel(doorRoom(false, true), "...............#"))
+          .screen(2, 0, first + 1, withLintel(doorRoom(true, true), "################"));
+  for (int takeOff = 450; takeOff < 490; takeOff += 7) {
+    start(stage);
+    stepUntil([&] { return hero().pixelX() >= takeOff; }, Key::kRight);
+    stepUntil(doorRuns, Key::kRight | Key::kJump);
+    stepUntil([] { return !doorRuns(); });
+    step(Key::kRight, 6);
+    EXPECT_GT(hero().pixelX(), 512 + 64) << "from " << takeOff;
+  }
+}
+
+TEST_F(DoorTest, OpensForAHeroWhoIsAheadOfTheView) {
+  start(bossDoors(Stage::kMarine));
+  hero().x = px(236);
+  stepUntil(doorRuns, Key::kRight);
+  stepUntil([] { return !doorRuns(); });
+  EXPECT_EQ(applet().viewLeft(), 512);
+}
+
 TEST_F(DoorTest, TheLavaDoorHasChipsOfItsOwn) {
   start(bossDoors(Stage::kLava), {.stage = Stage::kLava});
   stepUntil(doorRuns, Key::kRight);
