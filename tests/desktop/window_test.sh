@@ -103,7 +103,7 @@ await tap_until $kLifeGaugeRim FFFFFF z
 readonly kWeaponButton=100x100+1123+261
 in_play=$(look $kWeaponButton)
 leave_and_return() {
-  xdotool windowfocus "$(xdotool search --maxdepth 0 '')" sleep 0.5 windowfocus "$window" sleep 0.5
+  xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')" sleep 0.5 windowfocus "$window" sleep 0.5
   differs $kWeaponButton "$in_play"
 }
 await leave_and_return
