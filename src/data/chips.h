@@ -31,10 +31,9 @@ enum Attribute : uint8_t {
   kConveyorLeft = 4,
   kConveyorRight = 5,
   kIce = 6,
-  // To the actors 7 is the water's top row, where bubbles burst, and 9 is all that lies under it.
-  kWater = 7,
+  kWaterTop = 7,  // bubbles burst in it
   kSolidUnderWater = 8,
-  kWaterSurface = 9,
+  kDeepWater = 9,         // all that lies under the top row; entering it makes the splash
   kPlayerWall = 10,       // enemies and shots pass it
   kClosingShutter = 103,  // only while a door closes; never in a stage file
 };

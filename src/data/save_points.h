@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -92,3 +93,14 @@ inline constexpr std::array<std::span<const SavePoint>, 14> kSavePoints = {
     save_points::kStage8,  save_points::kStage9,  save_points::kStage10, save_points::kStage11,
     save_points::kStage12, save_points::kStage13,
 };
+
+/// How many points each stage has, and how many of them count outside NORMAL.
+inline constexpr std::array<int16_t, 14> SavePointNum = {6,  4, 7, 6, 12, 6, 9,
+                                                         10, 4, 6, 7, 8,  2, 2};
+inline constexpr std::array<int16_t, 14> SavePointNumHard = {3, 3, 3, 3, 3, 3, 3,
+                                                             3, 2, 2, 2, 2, 2, 2};
+
+static_assert(std::ranges::equal(kSavePoints, SavePointNum, {}, std::ranges::ssize));
+static_assert(std::ranges::equal(kSavePoints, SavePointNumHard, {}, [](auto points) {
+  return std::ranges::count(points, true, &SavePoint::inHard);
+}));

@@ -108,8 +108,8 @@ TEST(StageCompiler, WritesTheFileThatTheGameReads) {
   EXPECT_EQ(file[0], 10);
   EXPECT_EQ(file[1 + 8 * kBlockChips + 8 * kBlockColumns + 15], 69);  // The closed door.
   EXPECT_EQ(attribute(8, 15, 8), Chip::kShutter);
-  EXPECT_EQ(attribute(7, 5, 11), Chip::kWater);  // The last room is block 7.
-  EXPECT_EQ(attribute(7, 5, 12), Chip::kWaterSurface);
+  EXPECT_EQ(attribute(7, 5, 11), Chip::kWaterTop);  // The last room is block 7.
+  EXPECT_EQ(attribute(7, 5, 12), Chip::kDeepWater);
   EXPECT_EQ(attribute(7, 5, 13), Chip::kSolidUnderWater);
 
   auto next = file.begin() + 1 + 20 * kBlockChips;

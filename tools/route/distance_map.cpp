@@ -18,7 +18,7 @@ constexpr int kFlyCost = 24;
 constexpr int kSoarCost = 120;
 
 bool isWater(int attribute) {
-  return attribute == Chip::kWater || attribute == Chip::kWaterSurface;
+  return attribute == Chip::kWaterTop || attribute == Chip::kDeepWater;
 }
 
 bool isOpen(int attribute) {

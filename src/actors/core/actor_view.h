@@ -26,9 +26,7 @@ struct ActorView {
   fix8 heroDistance() const { return heroIsLeft() ? p.x - hero().x : hero().x - p.x; }
   /// A speed or distance, pointed at the hero's side.
   int towardsHero(int amount) const { return heroIsLeft() ? -amount : amount; }
-  bool heroDying() const {
-    return game.playerTask && game.playerTask->inState<&GENERAL_TASK::GTS_P_Die>();
-  }
+  bool heroDying() const { return game.heroDying(); }
 
   /// Sets the speed from a direction.
   void headAlong(int angle, fix8 speed) const {

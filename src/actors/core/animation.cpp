@@ -9,9 +9,10 @@ using namespace actor_data;
 // Reads the script an actor asks for. Anything that is not there reads as the end code.
 class ScriptReader {
  public:
-  ScriptReader(const GT_PARAM& p, int position) : position_(position) {
+  ScriptReader(const GENERAL_TASK& task, int position) : position_(position) {
+    const GT_PARAM& p = *task.param;
     if (p.chara < 0 || p.chara >= kCharaCount) return;
-    const std::span<const Script> scripts = kScripts[p.chara];
+    const std::span<const Script> scripts = task.applet->actionSet[p.chara];
     if (p.reqAnim >= 0 && p.reqAnim < std::ssize(scripts)) script_ = scripts[p.reqAnim];
   }
 
@@ -86,7 +87,7 @@ void GENERAL_TASK::ActionSub() {
     return;
   }
 
-  ScriptReader script(p, p.scriptIndex);
+  ScriptReader script(*this, p.scriptIndex);
   script.applyPrefix(p);
   script.applyFrameOrEnd(p);
   p.scriptIndex = script.position();
@@ -95,7 +96,7 @@ void GENERAL_TASK::ActionSub() {
 // Gives a new actor its first frame without using it up.
 void GENERAL_TASK::ActionInitSub() {
   GT_PARAM& p = *param;
-  ScriptReader script(p, 0);
+  ScriptReader script(*this, 0);
   script.applyPrefix(p);
   // The mortar shows nothing until its first step.
   if (p.chara != Chara::kMortar || !script.atFrame()) script.applyFrameOrEnd(p);
@@ -105,14 +106,13 @@ void GENERAL_TASK::DrawTask() {
   const GT_PARAM& p = *param;
   const int sheetNo = p.imageSet - kFirstSheet;
   if (p.pattern < 0 || sheetNo < 0 || sheetNo >= kSheetCount) return;
-  const Sheet& sheet = kSheets[sheetNo];
-  if (p.pattern >= std::ssize(sheet.patterns)) return;
+  if (p.pattern >= std::ssize(applet->patternSet[sheetNo])) return;
+  const std::span<const int8_t> cuts(applet->patternSet[sheetNo][p.pattern],
+                                     applet->patternSize[sheetNo][p.pattern]);
 
   const int x = p.pixelX() - applet->viewLeft() - kViewMargin;
   const int y = toPixels(p.y + p.drawOffY) - applet->viewTop();
-  for (int i = 0; i < sheet.patternSizes[p.pattern]; ++i) {
-    applet->Draw(sheet.cuts[sheet.patterns[p.pattern][i]], x, y, p.dir);
-  }
+  for (const int8_t cut : cuts) applet->Draw(applet->cutSet[sheetNo][cut], x, y, p.dir);
 }
 
 void GENERAL_TASK::DrawTask(GENERAL_TASK* task) { task->DrawTask(); }

@@ -17,7 +17,7 @@ constexpr int kShieldCircling = 0;
 constexpr int kLavaBossRecoil = 5;
 constexpr int kLavaBossDash = 7;
 namespace BombAnim {
-enum : int { kFlying, kStuck, kStopped = 3, kBlast, kBlastLast = 7 };
+enum : int { kFlying, kStuck, kStopped = 3, kBlast, kBlastThird = 6, kBlastLast };
 }
 
 // ---- Touching -----------------------------------------------------------------------------------
@@ -61,7 +61,7 @@ bool isCirclingShield(const GT_PARAM& shot) {
 }
 
 bool isBlasting(const GT_PARAM& bomb) {
-  return bomb.reqAnim == BombAnim::kBlast || bomb.reqAnim == BombAnim::kBlastLast - 1 ||
+  return bomb.reqAnim == BombAnim::kBlast || bomb.reqAnim == BombAnim::kBlastThird ||
          bomb.reqAnim == BombAnim::kBlastLast;
 }
 

@@ -37,20 +37,37 @@ void clearSpawnMarks(MAP_DATA& map) {
 
 int GT_MANAGER::Initialize(int poolSize, int groups, int /*spare*/) {
   applet_ = APPLET::GetAPP();
-  groups_ = {};
-  freeHead_ = nullptr;
-  live_ = poolSize_ = groupCount_ = 0;
-  ClearLists();
+  Finalize();
   if (poolSize > kPoolSize || groups > Group::kCount) return 0;
 
   poolSize_ = poolSize;
   groupCount_ = groups;
   for (int i = poolSize - 1; i >= 0; --i) {
-    records_[i].ReleaseParam();
     records_[i].next = freeHead_;
     freeHead_ = &records_[i];
   }
+  CreateStrageArea();
   return 1;
+}
+
+void GT_MANAGER::Finalize() {
+  ReleaseStrageArea();
+  for (GENERAL_TASK& record : records_) record.ReleaseParam();
+  groups_ = {};
+  freeHead_ = nullptr;
+  live_ = poolSize_ = groupCount_ = 0;
+}
+
+// Each of the frame's lists gets room for the whole pool.
+void GT_MANAGER::CreateStrageArea() {
+  ClearLists();
+  attackers_.capacity = beings_.capacity = drawList_.capacity = requests_.capacity = poolSize_;
+}
+
+void GT_MANAGER::ReleaseStrageArea() {
+  attackers_ = beings_ = {};
+  drawList_ = {};
+  requests_ = {};
 }
 
 GENERAL_TASK* GT_MANAGER::Entry(int group, GENERAL_TASK* parent) {
@@ -200,13 +217,20 @@ void GT_MANAGER::ClearLists() {
 
 int GT_MANAGER::Caller() {
   for (const GroupList& list : groups_) {
-    for (GENERAL_TASK* task = list.head; task;) task = step(*task);
+    for (GENERAL_TASK* task = list.head; task;) task = step(*task, true);
+  }
+  return 1;
+}
+
+int GT_MANAGER::Caller(int first, int last) {
+  for (int group = first; group <= last; ++group) {
+    for (GENERAL_TASK* task = groups_[group].head; task;) task = step(*task, false);
   }
   return 1;
 }
 
 // Answers the actor to step next. That may be one that this actor has only just made.
-GENERAL_TASK* GT_MANAGER::step(GENERAL_TASK& task) {
+GENERAL_TASK* GT_MANAGER::step(GENERAL_TASK& task, bool newFrame) {
   const ActorRef self = &task;
   const ActorRef successor = task.next;
   if (task.flags & TaskFlag::kDelete) {
@@ -216,13 +240,15 @@ GENERAL_TASK* GT_MANAGER::step(GENERAL_TASK& task) {
   if (task.flags & TaskFlag::kInactive) return successor;
 
   GT_PARAM& p = *task.param;
-  p.oldX = p.x;
-  p.oldY = p.y;
+  if (newFrame) {
+    p.oldX = p.x;
+    p.oldY = p.y;
+  }
   const uint16_t result = task.Ctrl();
   if (!self) return successor;
 
   task.flags |= result;
-  p.hitWeapon = Weapon::kNone;
+  if (newFrame) p.hitWeapon = Weapon::kNone;
   --task.counter;
   return task.next;
 }

@@ -15,6 +15,8 @@ class GT_MANAGER {
 
   // gt_manager.cpp: making and freeing. Entry answers null when it refuses.
   int Initialize(int poolSize, int groups, int spare);
+  /// Frees every actor, and refuses new ones until the next Initialize.
+  void Finalize();
   GENERAL_TASK* Entry(int group, GENERAL_TASK* parent);
   GENERAL_TASK* Entry(int group, GENERAL_TASK* parent, StateFunc stateFunc, DrawProc drawProc);
   /// x and y are world pixels.
@@ -43,6 +45,8 @@ class GT_MANAGER {
   // gt_manager.cpp: one frame
   void ClearLists();
   int Caller();
+  /// Only these groups, and the actors keep their old positions and hit marks.
+  int Caller(int first, int last);
   void AttackRequest(GENERAL_TASK* task);
   void BeingRequest(GENERAL_TASK* task);
   /// Queues a change of state for ActChange, which follows the collision pass.
@@ -91,15 +95,18 @@ class GT_MANAGER {
   struct FrameList {
     std::array<T, kPoolSize> items{};
     int16_t count = 0;
+    int16_t capacity = 0;
 
     void add(const T& item) {
-      if (count < kPoolSize) items[count++] = item;
+      if (count < capacity) items[count++] = item;
     }
     T* begin() { return items.data(); }
     T* end() { return items.data() + count; }
   };
 
-  GENERAL_TASK* step(GENERAL_TASK& task);
+  void CreateStrageArea();
+  void ReleaseStrageArea();
+  GENERAL_TASK* step(GENERAL_TASK& task, bool newFrame);
   void DrawRequest(int group);
   void DrawSort();
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "actors/core/chip_probe.h"
+#include "actors/core/numbers.h"
 #include "actors/player/hero.h"
 #include "data/boss_rooms.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr fix8 kBubbleHalfWidth = px(3);
 constexpr fix8 kGroundPull = px(1);  // Keeps a standing hero pressed to the floor.
 constexpr fix8 kSlipPastSpeed = px(14) + 1;
+constexpr int kMostSweptRows = 3;
+constexpr fix8 kArmourHeadroom = px(20);
 
 // Limits of the hero's x.
 constexpr int kStageLeftLimit = 9;
@@ -32,7 +35,7 @@ bool isFloor(int chip) {
 }
 
 bool isWater(int chip) {
-  return chip == Chip::kWater || chip == Chip::kSolidUnderWater || chip == Chip::kWaterSurface;
+  return chip == Chip::kWaterTop || chip == Chip::kSolidUnderWater || chip == Chip::kDeepWater;
 }
 
 bool isPit(const APPLET& game, int block, int column) {
@@ -127,7 +130,7 @@ void hitCeiling(GENERAL_TASK& task, const Span& span) {
   APPLET& game = *task.applet;
   GT_PARAM& p = *task.param;
   const bool ceilings = roomRules(game, p).ceilings;
-  const fix8 reach = height(p) + (p.chara == Chara::kArmour ? px(20) : 0);
+  const fix8 reach = height(p) + (p.chara == Chara::kArmour ? kArmourHeadroom : 0);
 
   for (int column = span.first; column <= span.last; ++column) {
     const int block = span.headBlock(game, column);
@@ -187,7 +190,7 @@ bool landOnChip(GENERAL_TASK& task, Cell cell, int column, int worldRow) {
   } else if (chip == Chip::kLadder && standsOnLadder(task, cell, column)) {
     if (jumping) task.playSound(Sound::kLand);
   } else {
-    if (isHero(p) && (chip == Chip::kEmpty || chip == Chip::kWater)) game.splashDone = false;
+    if (isHero(p) && (chip == Chip::kEmpty || chip == Chip::kWaterTop)) game.splashDone = false;
     return false;
   }
   land(game, p, worldRow);
@@ -317,7 +320,7 @@ void feelUnderfoot(GENERAL_TASK& task, int chip, int row) {
   if (game.playerTerrainPass) {
     if (chip == Chip::kIce) game.onIce = true;
     if (isWater(chip)) task.param->inWater = 1;
-    if (chip == Chip::kWaterSurface && !game.splashDone) splash(task, row);
+    if (chip == Chip::kDeepWater && !game.splashDone) splash(task, row);
   }
   if (game.timeStopOn) return;
   if (chip == Chip::kConveyorLeft) game.conveyorLeft = true;
@@ -404,7 +407,8 @@ int GENERAL_TASK::WallPassCheck(int column, fix8 height, int block) {
 
   const int headRow = screenRow(game, toChips(p.oldY - height));
   if (headRow <= 0) return 0;
-  const int sweptRows = std::min((toPixels(p.y - p.oldY + height) + kChipSize - 1) / kChipSize, 3);
+  const int sweptRows =
+      std::min(DivPlus(toPixels(p.y - p.oldY + height), kChipSize), kMostSweptRows);
 
   int gap = 0;
   for (int i = 0; i < sweptRows; ++i) {
@@ -443,7 +447,7 @@ void GENERAL_TASK::WaterCheck() {
       const int chip = chipAt(game, span.footBlock(game, column), column, row);
       if (isHero(p)) {
         feelUnderfoot(*this, chip, row);
-      } else if (isWater(chip) && !(p.chara == Chara::kWater && chip == Chip::kWater)) {
+      } else if (isWater(chip) && !(p.chara == Chara::kWater && chip == Chip::kWaterTop)) {
         p.inWater = 1;
       }
     }

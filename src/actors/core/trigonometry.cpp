@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kEighthTurn = kQuarterTurn / 2;
+constexpr int kFullSine = 4096;
 constexpr int kSlopeSteps = 512;
 constexpr double kUnitsPerRadian = kHalfTurn / std::numbers::pi;
 
@@ -18,8 +19,8 @@ std::array<int16_t, kSize> tabulate(double (*function)(double)) {
   return table;
 }
 
-const auto SinTbl =
-    tabulate<kQuarterTurn>([](double angle) { return 4096 * std::sin(angle / kUnitsPerRadian); });
+const auto SinTbl = tabulate<kQuarterTurn>(
+    [](double angle) { return kFullSine * std::sin(angle / kUnitsPerRadian); });
 
 const auto ATanTbl = tabulate<kSlopeSteps>(
     [](double slope) { return std::atan(slope / kSlopeSteps) * kUnitsPerRadian; });
@@ -45,6 +46,18 @@ int Sin(int angle) {
 }
 
 int Cos(int angle) { return Sin((angle & (kFullTurn - 1)) + kQuarterTurn); }
+
+int ASin1(int value) {
+  int angle = kQuarterTurn;
+  while (Sin(angle) > (value & (kFullSine - 1))) ++angle;
+  return angle;
+}
+
+int ASin2(int value) {
+  int angle = 0;
+  while (Sin(angle) < (value & (kFullSine - 1))) ++angle;
+  return angle;
+}
 
 int ATan(int dy, int dx) {
   if (dx == 0 && dy == 0) return 0;

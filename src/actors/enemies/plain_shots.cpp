@@ -6,11 +6,12 @@ namespace {
 constexpr fix8 kArcGravity = px(4);
 
 uint16_t fly(GENERAL_TASK& shot, fix8 gravity) {
-  if (shot.FreezeEnemy()) return kStay;
-  shot.param->vy += gravity;
-  shot.param->Move();
-  shot.ActionSub();
-  shot.applet->gtManager.AttackRequest(&shot);
+  if (!shot.FreezeEnemy()) {
+    shot.param->vy += gravity;
+    shot.param->Move();
+    shot.ActionSub();
+    shot.applet->gtManager.AttackRequest(&shot);
+  }
   return shot.removeIfOutside();
 }
 
@@ -20,7 +21,7 @@ uint16_t fly(GENERAL_TASK& shot, fix8 gravity) {
 uint16_t GENERAL_TASK::GTF_E_Normal() {
   if (GTF_Shot_Die() && hero().hp > 0) return kRemove;
   firstFrame(param->work[0]);
-  return fly(*this, 0);
+  return FreezeEnemy() ? kStay : fly(*this, 0);
 }
 
 uint16_t GENERAL_TASK::GTS_S_HardHat_Tama() { return GTF_E_Normal(); }

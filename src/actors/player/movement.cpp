@@ -70,12 +70,12 @@ void breathe(GENERAL_TASK& player) {
 void checkSavePoint(APPLET& game) {
   const int column = -((kBlockWidth / 2 - 1 - game.viewLeft()) >> 8);
   const int row = game.viewTop() / kBlockHeight;
-  for (const SavePoint& point : kSavePoints[game.stageNo]) {
-    if (point.column != column || point.row != row) continue;
-    if (game.gameMode != Mode::kNormal && !point.inHard) continue;
+  for (const SavePointCheck& check : game.savePointCheck[game.stageNo]) {
+    if (check.column != column || check.row != row) continue;
+    const SavePoint& point = game.savePointList[game.stageNo][check.point];
     game.startX = px(point.x);
     game.startY = px(point.y);
-    game.startXOffset = point.correction;
+    game.startXOffset = game.savePointCorrection[game.stageNo][check.point];
     return;
   }
 }

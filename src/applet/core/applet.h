@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "actors/core/loaded_tables.h"
 #include "applet/core/game_state.h"
 #include "applib/keys.h"
 #include "applib/task_manager.h"
@@ -41,7 +42,8 @@ struct PaletteSet {
 class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
                private _AEEApplet,
                public GameState,
-               public PaletteSet {
+               public PaletteSet,
+               public LoadedTables {
  public:
   std::unique_ptr<tamo_lib::Lib_2DSprite> padBackground;
   std::unique_ptr<VirtualPad> pad;
@@ -460,6 +462,19 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   GENERAL_TASK* ItemCreate2(int type, int x, int y);
   GENERAL_TASK* ObjCreate(int kind, int chara, int imageSet, int x, int y, int anim);
   void ClearTask();
+
+  // loaded_tables.cpp
+  void SetActionData();
+  void SetConvData();
+  void SetConvPatData();
+  void SetConvPatMaxData();
+  void SetSavePointData();
+  void SetSavePointCorrectionData();
+  void SetSavePointCheckData();  // for the present gameMode
+  void ReleaseActionData();
+  void ReleaseConvPatData();
+  void ReleaseSavePointData();
+  void ReleaseSavePointCheckData();
 };
 
 template <void (APPLET::*Member)()>

@@ -31,6 +31,12 @@ void APPLET::Loading01() {
 
 void APPLET::Loading02() {
   media.SetPlayVolume(NV_DATA[Save::kVolume]);
+  SetActionData();
+  SetConvData();
+  SetConvPatData();
+  SetConvPatMaxData();
+  SetSavePointData();
+  SetSavePointCorrectionData();
   SetCtrlActKC();
   LoadCursorFontPalette();
   LoadWeaponPalette();

@@ -97,6 +97,8 @@ void APPLET::ContinueSelectInit() {
   SetCursor(kStartMenu.size(), hasSavedGame(*this) ? kContinue : kStart);
   menuInputLock = MenuLock::kOpen;
   menuRedraw = true;
+  ReleaseSavePointCheckData();
+  SetSavePointCheckData();
   ctrlFunc = scene<&APPLET::ContinueSelectCtrl>;
   drawFunc = scene<&APPLET::ContinueSelectDraw>;
 }

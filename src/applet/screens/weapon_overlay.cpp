@@ -119,9 +119,9 @@ template <typename Visitor>
 void forEachFigureCut(const APPLET& applet, Visitor visit) {
   if (!applet.overlayFigure || applet.overlayFigure->param->pattern < 0) return;
   const GT_PARAM& figure = *applet.overlayFigure->param;
-  const actor_data::Sheet& sheet = actor_data::kSheets[figure.imageSet - actor_data::kFirstSheet];
-  for (int i = 0; i < sheet.patternSizes[figure.pattern]; ++i) {
-    visit(sheet.cuts[sheet.patterns[figure.pattern][i]]);
+  const int sheet = figure.imageSet - actor_data::kFirstSheet;
+  for (int i = 0; i < applet.patternSize[sheet][figure.pattern]; ++i) {
+    visit(applet.cutSet[sheet][applet.patternSet[sheet][figure.pattern][i]]);
   }
 }
 

@@ -73,7 +73,7 @@ void APPLET::Map_MS_LiftChange(int dir) {
 
 void APPLET::Map_G5_WaterChipClear() {
   if (GetBlockNo(viewLeft() + 1, viewTop()) != kDrainedBlock) return;
-  replaceAttribute(chipAtb[kDrainedBlock], Chip::kWaterSurface, Chip::kEmpty);
+  replaceAttribute(chipAtb[kDrainedBlock], Chip::kDeepWater, Chip::kEmpty);
   replaceAttribute(chipAtb[kDrainedBlock], Chip::kSolidUnderWater, Chip::kSolid);
 }
 
@@ -81,6 +81,6 @@ void APPLET::Map_G3_WaterChipClear() {
   if (GetBlockNo(viewLeft() + 1, viewTop()) != kSubmergedBlock) return;
   for (int row : {0, 1}) {
     uint8_t& attribute = chipAtb[kSubmergedBlock][row * kBlockColumns + kSubmergedColumn];
-    if (attribute == Chip::kWaterSurface) attribute = Chip::kSolidUnderWater;
+    if (attribute == Chip::kDeepWater) attribute = Chip::kSolidUnderWater;
   }
 }

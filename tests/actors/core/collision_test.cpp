@@ -144,4 +144,22 @@ TEST_F(Collision, PickUpsRefillUpToTheirLimits) {
   EXPECT_EQ(applet().livesLeft, 9);
 }
 
+TEST_F(Collision, ABombStokesTheLavaBossButBreaksHisDash) {
+  GT_PARAM& boss = target(Chara::kLavaBoss);
+  shot(Weapon::kBomb);
+  step();
+  EXPECT_EQ(boss.hp, kFullLife);
+  EXPECT_EQ(boss.work[3], 18);
+
+  boss.reqAnim = 7;
+  boss.guard = 1;
+  const GENERAL_TASK& bomb = shot(Weapon::kBomb);
+  step();
+  EXPECT_TRUE(usedUp(bomb));
+  EXPECT_EQ(applet().playerShotCount, 0);
+  EXPECT_EQ(boss.reqAnim, 5);
+  EXPECT_EQ(boss.invTimer, 8);
+  EXPECT_EQ(count(Chara::kSpark), 1);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "actors/core/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +50,21 @@ TEST(Trigonometry, ArcTangentIsWithinTwoUnitsAllRound) {
         ATan(std::lround(radius * std::sin(radians)), std::lround(radius * std::cos(radians))),
         angle, 2);
   }
+}
+
+TEST(Trigonometry, InverseSinesFindTheFirstAngleThatReachesTheValue) {
+  EXPECT_EQ(ASin2(2896), 512);
+  EXPECT_EQ(ASin2(2897), 513);
+  EXPECT_EQ(ASin1(2896), 1535);
+  EXPECT_EQ(ASin1(4096), 2047);  // Wraps round to 0.
+}
+
+TEST(Numbers, DivisionRoundsUpAndBytesSortWithTheirSign) {
+  EXPECT_EQ(DivPlus(8, 4), 2);
+  EXPECT_EQ(DivPlus(9, 4), 3);
+  std::array<signed char, 4> bytes = {3, -1, 2, -1};
+  BubbleSort(bytes.data(), bytes.size());
+  EXPECT_EQ(bytes, (std::array<signed char, 4>{-1, -1, 2, 3}));
 }
 
 }  // namespace

@@ -120,4 +120,17 @@ TEST_F(Pool, ScriptsHoldTheirFramesLoopAndEnd) {
   EXPECT_THAT(play(100, 1), ElementsAre(-28));  // There is no such animation.
 }
 
+TEST_F(Pool, SteppingSomeGroupsKeepsHitMarks) {
+  logger(Group::kPlayer, 1);
+  GT_PARAM& hit = *logger(Group::kEnemy, 2)->param;
+  logger(Group::kShot, 3);
+  logger(Group::kItem, 4);
+  hit.hitWeapon = Weapon::kBlade;
+  pool().Caller(Group::kEnemy, Group::kShot);
+  EXPECT_THAT(log, ElementsAre(2, 3));
+  EXPECT_TRUE(hit.wasHit());
+  pool().Caller();
+  EXPECT_FALSE(hit.wasHit());
+}
+
 }  // namespace

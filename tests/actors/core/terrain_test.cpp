@@ -1,4 +1,5 @@
 #include "actors/core_test.h"
+#include "data/boss_rooms.h"
 
 namespace {
 
@@ -77,6 +78,37 @@ TEST_F(Terrain, BlocksMakeTheirOwnChipsSolidEvenInAScreensFirstColumn) {
   EXPECT_EQ(applet().chipAtb, expected);
   block.BlockAtbReset();
   EXPECT_EQ(applet().chipAtb, before);
+}
+
+TEST_F(Terrain, OnlyTheSecondFortressShaftIsOpenAbove) {
+  TestStage::Picture roofed(kBlockRows, "................");
+  roofed[0] = roofed[12] = "################";
+  for (const auto& [stage, bumps] :
+       {std::pair{Stage::kFortress2, false}, {Stage::kFortress4, true}}) {
+    start(TestStage().corridor(5).screen(5, 0, 5, roofed), {.stage = stage, .x = 1407});
+    GT_PARAM& p = hero();
+    p.oldY = px(10);
+    p.y = p.oldY + (p.vy = px(-8));
+    applet().playerTask->LandHit();
+    EXPECT_EQ(p.touchingCeiling(), bumps) << stage;
+  }
+}
+
+TEST_F(Terrain, InGormsRoomAWallStopsOnlyTheHeroGoingRight) {
+  start(TestStage().screen(0, 0, 0).screen(
+            1, 0, kGormRoomOrder,
+            {"....#......#....", "################", "################", "################"}),
+        {.stage = Stage::kFortress5});
+  applet().playerTask->OrderMomentMove(kGormRoomOrder);
+  for (const int speed : {-50, 50}) {
+    GT_PARAM& p = hero();
+    p.oldX = px(384);
+    p.oldY = p.y = px(kFloorY);
+    p.x = p.oldX + (p.vx = px(speed));
+    applet().playerTask->WallHit();
+    EXPECT_EQ(p.touchingWall(), speed > 0);
+  }
+  EXPECT_FALSE(moved(384, kFloorY, 50, 0).touchingWall());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "actors/core_test.h"
 
 namespace {
@@ -77,6 +79,29 @@ TEST_F(EnemyCommon, ASparkOutlivesItsParentInPlace) {
   dummy(Group::kEnemy, Chara::kFrog, HitSide::kEnemy, 0, 0, 200, 50);  // Takes over the record.
   step();
   EXPECT_EQ(spark.pixelX(), 55);
+}
+
+TEST_F(EnemyCommon, LobbedShotsScatterWithinTheirRanges) {
+  struct Case {
+    int chara, highArc;
+    fix8 slowest, fastest, rise;
+  };
+  start(room());  // The hero is 100 pixels to the left.
+  for (const Case& c : {Case{Chara::kMortarShot, 0, px(-18), px(-20), px(-13)},
+                        Case{Chara::kMortarShot, 1, px(-2), px(-4), px(-22)},
+                        Case{Chara::kThrowerShot, 0, px(-76) / 8, px(-96) / 8, px(-13)}}) {
+    std::set<fix8> speeds;
+    for (int i = 0; i < 300; ++i) {
+      GENERAL_TASK* shot = applet().EnemyShotCreate(c.chara, heroX() + 100, 100, Dir::kLeft);
+      shot->param->work[2] = c.highArc;
+      shot->Ctrl();
+      speeds.insert(shot->param->vx);
+      ASSERT_EQ(shot->param->vy, c.rise);
+      applet().gtManager.Delete(shot);
+    }
+    EXPECT_EQ(*speeds.begin(), c.fastest);
+    EXPECT_EQ(*speeds.rbegin(), c.slowest);
+  }
 }
 
 }  // namespace

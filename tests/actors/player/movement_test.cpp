@@ -178,6 +178,11 @@ TEST_F(HeroMovement, APlatformCarriesHimAndDropsHimWhenItVanishes) {
   platform.param->vx = px(3);
   EXPECT_THAT(trace(Key::kNone, 3, heroX), ElementsAre(130, 133, 136));
 
+  // A shot starts from where the platform has taken him.
+  platform.param->vy = px(-2);
+  step(Key::kShot);
+  EXPECT_EQ(find(Chara::kVoltShot)->param->y, hero().y - px(10));
+
   platform.markForRemoval();
   stepUntil([] { return hero().onGround(); }, Key::kNone, 6);
 }

@@ -41,9 +41,8 @@ Chip::Attribute Plan::attribute(Point place) const {
     case Nature::kDoor:
       return Chip::kShutter;
     default:
-      // Crossed on purpose: see Chip::kWater.
-      return here.water == Cell::Water::kUnder     ? Chip::kWaterSurface
-             : here.water == Cell::Water::kSurface ? Chip::kWater
+      return here.water == Cell::Water::kUnder     ? Chip::kDeepWater
+             : here.water == Cell::Water::kSurface ? Chip::kWaterTop
                                                    : Chip::kEmpty;
   }
 }

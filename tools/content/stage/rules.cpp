@@ -168,7 +168,7 @@ class Rules {
       if (!plan_.isGround(floor) || !roomToStand(floor + kUp)) {
         return complain(floor, "the boss room needs a flat floor in this row");
       }
-      if (arena.flooded && plan_.attribute(floor + kUp) != Chip::kWaterSurface) {  // Deep water.
+      if (arena.flooded && plan_.attribute(floor + kUp) != Chip::kDeepWater) {
         return complain(floor + kUp, "the boss room must be flooded");
       }
       if (arena.conveyor && !is(floor, Nature::kBeltLeft) && !is(floor, Nature::kBeltRight)) {
