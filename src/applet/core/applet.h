@@ -30,6 +30,12 @@ namespace FontAlign {
 enum Number { kLeft, kCentre, kRight };
 }  // namespace FontAlign
 
+// A chip's cut, and where on the screen it goes.
+struct _MAP_CONV {
+  _C_CONV cut;
+  int16_t x, y;
+};
+
 // Colours loaded once at start-up.
 struct PaletteSet {
   Palette fontPalRed{};
@@ -332,6 +338,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void WeaponGuageDraw(int x, int y, int row);
   void GaugeDrawWS(int x, int y, int value, int row);
   void GaugeDraw(int x, int y, int value, int row);
+  void GaugeDraw(int x, int y, int value, int row, int chargeLevel);
 
   // furniture.cpp
   void ClearScreen();
@@ -339,6 +346,8 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void BossPauseOBI(int x, int y, int w, int h);
   void WEPRect(int x, int y, int w, int h);
   void DrawBuilding(int height, int offset, int bottom);
+  void DrawChip(const _MAP_CONV* chip) { Draw(chip->x, chip->y, chip->cut); }
+  void DrawRoadLine(int x);
 
   // menu_cursor.cpp. Each answers whether a direction key counted.
   bool CursolCtrl();

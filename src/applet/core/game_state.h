@@ -76,6 +76,8 @@ struct SceneWork {
   int8_t menuCursor = 0;
   int8_t menuItemCount = 0;
   bool menuRedraw = false;
+
+  void countPlayFrame() { sceneCount = (sceneCount + 1) % 256; }
 };
 
 // What single screens keep.
@@ -211,15 +213,14 @@ struct RendererState {
   }
 };
 
-// ---- One attempt at a stage: GameInitSet puts all of these back to their initial values
-// ----------
+// ---- One attempt at a stage: GameInitSet resets all of these ------------------------------------
 
 struct ScrollState {
   bool scrollHold = false;  // a flip or a middle scroll carries the hero
   bool flipUpKey = false;   // the up key is held back during a downward flip
   bool middleScroll = false;
-  bool dragonFight = false;
-  bool keepInView = false;
+  bool dragonFight = false;  // from the start of the chase to the end of the stage
+  bool keepInView = false;   // from the start of the chase until the dragon attacks
   int32_t middleScrollCount = 0;
   int32_t autoScrollSpeed = 0;
 };

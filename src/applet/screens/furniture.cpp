@@ -27,6 +27,8 @@ constexpr int kSectionHeight = kTallBlock.dy + kShortBlock.dy;
 constexpr int kFootPosition = kTowerHead.dy + 16 * kSectionHeight;
 constexpr int kHighestPosition = -100;
 
+constexpr _AEERect kRoadMark[] = {{2, 112, 2, 5}, {1, 117, 2, 5}, {0, 122, 2, 6}};
+
 _C_CONV windowPiece(int index, bool shadow) {
   _C_CONV piece = ConvData[index];
   if (shadow) return piece;
@@ -126,4 +128,9 @@ void APPLET::DrawBuilding(int height, int offset, int bottom) {
       height -= y - above >= 0 ? block.dy : block.dy - above;
     }
   }
+}
+
+// A short slanted mark, in three steps.
+void APPLET::DrawRoadLine(int x) {
+  for (const _AEERect& step : kRoadMark) Fill(x + step.x, step.y, step.dx, step.dy, kColorBlack);
 }

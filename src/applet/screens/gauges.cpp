@@ -21,8 +21,19 @@ constexpr _AEERect rimAt(int x, int y) { return makeRect(x - 2, y - 1, 59, 10); 
 
 using FillFunc = void (APPLET::*)(int, int, int, int, uint32_t);
 
-void paintGauge(APPLET& applet, int x, int y, int value, GaugeColours colours, COLOR_WORD ground,
+struct Look {
+  GaugeColours colours;
+  COLOR_WORD ground = kColorBlack;
+};
+
+Look chargeLook(int row, int level) {
+  if (level == 0) return {GageColor[row], kLowChargeGround};
+  return {{kHighChargeBody, GageColor[row].highlight}, kHighChargeGround};
+}
+
+void paintGauge(APPLET& applet, int x, int y, int value, Look look,
                 FillFunc fill = &APPLET::FillTest) {
+  const auto [colours, ground] = look;
   const _AEERect rim = rimAt(x, y);
   const int width = std::max(value, 0) * kTickPitch;
   (applet.*fill)(rim.x, rim.y, rim.dx, rim.dy, kColorWhite);
@@ -34,10 +45,9 @@ void paintGauge(APPLET& applet, int x, int y, int value, GaugeColours colours, C
   }
 }
 
-void buildImage(APPLET& applet, Image image, int x, int y, int value, GaugeColours colours,
-                COLOR_WORD ground = kColorBlack) {
+void buildImage(APPLET& applet, Image image, int x, int y, int value, Look look) {
   applet.dibManager.SetDestinationClear(image);
-  paintGauge(applet, x, y, value, colours, ground);
+  paintGauge(applet, x, y, value, look);
   applet.dibManager.ReleaseDestination(image);
 }
 
@@ -46,23 +56,21 @@ void showImage(APPLET& applet, Image image) { applet.DrawBackBuf2(0, 0, image, k
 }  // namespace
 
 void APPLET::VoltboyLifeGuageCreate(int x, int y, int value, int row) {
-  buildImage(*this, kLifeImage, x, y, value, GageColor[row]);
+  buildImage(*this, kLifeImage, x, y, value, {GageColor[row]});
 }
 
 void APPLET::VoltboyLifeGuageDraw() { showImage(*this, kLifeImage); }
 
 void APPLET::BossLifeGuageCreate(int x, int y, int value, int row) {
-  buildImage(*this, kBossImage, x, y, value, GageColor[row]);
+  buildImage(*this, kBossImage, x, y, value, {GageColor[row]});
 }
 
 void APPLET::BossLifeGuageDraw() { showImage(*this, kBossImage); }
 
 void APPLET::WeaponGuageCreate(int x, int y, int value, int row) {
-  const GaugeColours colours = GageColor[row];
-  buildImage(*this, kWeaponImage, x, y, value, colours);
-  buildImage(*this, kLowChargeImage, x, y, value, colours, kLowChargeGround);
-  buildImage(*this, kHighChargeImage, x, y, value, {kHighChargeBody, colours.highlight},
-             kHighChargeGround);
+  buildImage(*this, kWeaponImage, x, y, value, {GageColor[row]});
+  buildImage(*this, kLowChargeImage, x, y, value, chargeLook(row, 0));
+  buildImage(*this, kHighChargeImage, x, y, value, chargeLook(row, 1));
 }
 
 // While the flame charges its gauge blinks, brighter with each level.
@@ -78,10 +86,14 @@ void APPLET::WeaponGuageDraw(int x, int y, int row) {
 
 // Into whichever back buffer is bound.
 void APPLET::GaugeDrawWS(int x, int y, int value, int row) {
-  paintGauge(*this, x, y, value, GageColor[row], kColorBlack);
+  paintGauge(*this, x, y, value, {GageColor[row]});
 }
 
 // Straight onto the screen.
 void APPLET::GaugeDraw(int x, int y, int value, int row) {
-  paintGauge(*this, x, y, value, GageColor[row], kColorBlack, &APPLET::Fill);
+  paintGauge(*this, x, y, value, {GageColor[row]}, &APPLET::Fill);
+}
+
+void APPLET::GaugeDraw(int x, int y, int value, int row, int chargeLevel) {
+  paintGauge(*this, x, y, value, chargeLook(row, chargeLevel), &APPLET::Fill);
 }

@@ -13,7 +13,6 @@ constexpr int kGaugeY = 213;
 constexpr int kWeaponGaugeY = 229;
 
 constexpr int kJingleFrame = 34;  // of the wait after a knock-out
-constexpr int kLastSceneCount = 255;
 
 // ---- After the boss ----
 
@@ -56,7 +55,8 @@ bool waitAfterClear(APPLET& applet) {
     applet.media.silence();
     applet.playSound(Music::kStageClear);
   }
-  if (applet.clearCounter <= applet.clearWaitLimit || applet.media.mediaInfo.GetPlay()) return false;
+  if (applet.clearCounter <= applet.clearWaitLimit || applet.media.mediaInfo.GetPlay())
+    return false;
 
   wipeSavedProgress(applet);
   if (applet.clearHandled) return false;
@@ -187,10 +187,11 @@ bool hasBossGauge(const APPLET& applet) {
 
 std::optional<int> bossGaugeValue(APPLET& applet) {
   if (!hasBossGauge(applet)) return std::nullopt;
-  const bool entering = applet.bossIntroOn || applet.dragonFight;
+  // The dragon's entrance is the chase, which is over when it lets the hero go.
+  const bool entering = applet.bossIntroOn || applet.keepInView;
   if (applet.bossFightOn) {
     if (applet.bossLifeBar == kFullLife && !entering) return applet.boss().hp;
-    if (applet.bossStartState != 0 || applet.dragonFight) return applet.bossLifeBar;
+    if (applet.bossStartState != 0 || applet.keepInView) return applet.bossLifeBar;
   }
   return entering ? std::optional(0) : std::nullopt;
 }
@@ -247,7 +248,7 @@ void APPLET::GameMainCtrl() {
 
   stepWorld(*this);
   if (sceneTimer > 0) --sceneTimer;
-  if (++sceneCount > kLastSceneCount) sceneCount = 0;
+  countPlayFrame();
 }
 
 void APPLET::GameMainDraw() {

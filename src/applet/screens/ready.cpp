@@ -58,7 +58,6 @@ constexpr int kWarpDue = 10;
 void hush(MEDIA_MANAGER& media) {
   media.StopRequest(Music::kContinue);
   media.SetStockBgm(Music::kNone, kPlayOnce);
-  media.PlayControl();
   media.AllBgmStop();
   media.StopNRequest(Sound::kConfirm);
 }
@@ -70,6 +69,7 @@ void applyStageSetup(APPLET& applet) {
   if (applet.stageNo == Stage::kFortress5) applet.mapFirstDrawP = true;
   if (applet.stageNo == Stage::kFortress6) {
     hush(applet.media);
+    applet.media.PlayControl();
     for (int layer = 0; layer < kFinalRoomLayers; ++layer) applet.DrawBlock_G6_PalAni(layer, 1);
   }
 }
@@ -169,7 +169,7 @@ void APPLET::StartReadyCtrl() {
     const bool leftward = std::ranges::count(kLeftwardScreens, Screen{stageNo, viewOrder()}) > 0;
     createHero(*this, leftward ? Dir::kLeft : Dir::kRight);
   }
-  sceneCount = (sceneCount + 1) % 256;
+  countPlayFrame();
 }
 
 void APPLET::StartReadyDraw() {

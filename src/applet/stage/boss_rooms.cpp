@@ -28,7 +28,6 @@ constexpr int kChaseScrollY = 1440;
 
 constexpr int kRematchX = 454;
 constexpr int kRematchY = 100;
-constexpr int kRematchFloorY = 192;
 
 bool viewIsIn(APPLET& applet, int stage, int order) {
   return applet.stageNo == stage && applet.viewOrder() == order;
@@ -173,7 +172,7 @@ void APPLET::Map_G5_VsBossStart() {
   StageBoss entrance = kStageBosses[kRematchStages[warpPad]];
   entrance.x = kRematchX + (warpPad == kFloodedPad ? kBlockWidth : 0);
   entrance.y = kRematchY;
-  entrance.landingY = kRematchFloorY;
+  entrance.landingY = kArenaFloorY;
   if (bossStartState == kAppear) {
     bringIn(*this, entrance);
     bossFightOn = true;

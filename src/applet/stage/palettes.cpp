@@ -70,6 +70,10 @@ constexpr Recolouring kEnemyColours[] = {
 constexpr int kTurretGaugeRow = 18;
 constexpr int kFullDarkness = 255;
 
+// The screens from which the breakable blocks wear their second colours.
+constexpr int kPrismRecolourScreen = 13;
+constexpr int kFortressRecolourScreen = 6;
+
 // The screens at which the sky over the demolition tower turns to dusk, then to night.
 constexpr int kDuskScreen = 11;
 constexpr int kNightScreen = 12;
@@ -77,7 +81,8 @@ constexpr int kNightScreen = 12;
 // The colours that a missing or short file lacks stay as they are.
 void readPalette(APPLET& applet, int number, Palette& colours) {
   std::vector<uint8_t> file;
-  const int size = applet.fileManager.LoadGGZData(LOAD_FILE_NAME, ggz::kFirstPalette + number, &file);
+  const int size =
+      applet.fileManager.LoadGGZData(LOAD_FILE_NAME, ggz::kFirstPalette + number, &file);
   for (int i = 0; i < std::min(size / 3, kPaletteColors); ++i) {
     colours[i] = applet.dibManager.PaletteByteToInt(file.data(), 3 * i);
   }
@@ -199,9 +204,9 @@ void APPLET::StagePalAni() {
 void APPLET::StagePalChangeBomBlock() {
   const int order = viewOrder();
   if (stageNo == Stage::kPrism) {
-    SetPaletteEx(kBombBlockSlot, order < 13 ? pal::kEnemy1 : pal::kEnemy3);
+    SetPaletteEx(kBombBlockSlot, order < kPrismRecolourScreen ? pal::kEnemy1 : pal::kEnemy3);
   } else if (stageNo == Stage::kFortress2) {
-    SetPaletteEx(kBombBlockSlot, order < 6 ? pal::kEnemy4 : pal::kEnemy5);
+    SetPaletteEx(kBombBlockSlot, order < kFortressRecolourScreen ? pal::kEnemy4 : pal::kEnemy5);
   }
 }
 
@@ -211,5 +216,6 @@ void APPLET::Map_CS_WarpScreenPalChange() {
 
 void APPLET::Map_CS_ScreenPalChange() {
   const int order = orderAtViewCentre(*this);
-  if (order >= kDuskScreen - 1 && order <= kNightScreen) SetPalette(kBlastChipSlot, skyPalette(order));
+  if (order >= kDuskScreen - 1 && order <= kNightScreen)
+    SetPalette(kBlastChipSlot, skyPalette(order));
 }

@@ -1,5 +1,6 @@
 // The fifth fortress stage: eight pads lead to rematches, and then one to Gorm's machine.
 #include "applet/core/applet.h"
+#include "data/boss_rooms.h"
 #include "data/doors.h"
 
 namespace {
@@ -88,7 +89,7 @@ void APPLET::Map_G5_Warp_End() {
     p.y = px(pad.y + 32 + (order == kClearedRoom ? kClearedRoomY : 0));
   } else {
     p.x = px(queryCol * kBlockWidth + 32);
-    p.y = px(queryRow * kBlockHeight + 192);
+    p.y = px(queryRow * kBlockHeight + kArenaFloorY);
   }
   changeHeroState(state<&GENERAL_TASK::GTS_P_WarpEnd>);
   p.reqAnim = HeroAnim::kWarpIn;

@@ -46,6 +46,13 @@ TEST_F(BossRoomTest, TheDragonChaseScrollsByItselfToTheFight) {
   stepUntil([&] { return game.bossFightOn; }, Key::kRight);
   EXPECT_EQ(game.viewLeft(), 3688);
   EXPECT_EQ(game.media.currentBgm, Music::kBoss);
+  EXPECT_EQ(game.bossShown, 2) << "the gauge has begun to fill";
+
+  stepUntil([&] { return !game.keepInView; });
+  EXPECT_EQ(game.bossShown, kFullLife);
+  game.boss().hp = 9;
+  step();
+  EXPECT_EQ(game.bossShown, 9) << "the gauge follows the dragon's life";
 }
 
 class TeleporterRoomTest : public GameTest {

@@ -92,4 +92,19 @@ TEST_F(CameraTest, AStepOfFifteenToTheLeftGivesAPixelBack) {
   EXPECT_EQ(hero().pixelX(), 256 + 128);
 }
 
+TEST_F(CameraTest, TheTowerPullsTheViewLeftEverFaster) {
+  constexpr int kRow = -6;
+  start(TestStage().screen(0, 0, 0).corridor(3, 0, kRow, 7),
+        {.stage = Stage::kBlast, .x = 296, .y = kRow * kBlockHeight + TestStage::kFloorY + 1});
+  APPLET& game = applet();
+  hero().x = px(270);
+  hero().y = px(-1247);
+  game.setViewLeft(256);
+  game.autoScrollSpeed = 0;
+  for (const int left : {256, 253, 247, 238, 229, 220, 220}) {
+    game.Map_AutoScroll_C();
+    EXPECT_EQ(game.viewLeft(), left);
+  }
+}
+
 }  // namespace

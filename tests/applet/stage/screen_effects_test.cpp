@@ -38,4 +38,12 @@ TEST_F(ScreenEffectsTest, AFlashHidesTheStageForOneFrame) {
   EXPECT_EQ(pixel(120, 100), 0u);
 }
 
+TEST_F(ScreenEffectsTest, TheSkyOverTheTowerDarkensByScreenAtARestart) {
+  for (const auto& [order, palette] : {std::pair{11, pal::kChipC1}, {13, pal::kChipC2}}) {
+    start(TestStage().screen(0, 0, 0).screen(1, 0, order), {.stage = Stage::kBlast, .x = 383});
+    EXPECT_EQ(applet().dibManager.slotAt(slot::kChips + int{Stage::kBlast}).lockEntry,
+              ggz::kFirstPalette + int{palette});
+  }
+}
+
 }  // namespace

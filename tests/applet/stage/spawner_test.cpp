@@ -81,4 +81,20 @@ TEST_F(SpawnerTest, AGeneratorDropsThreeAtIntervalsOnAlternateSides) {
   EXPECT_EQ(drops, (decltype(drops){{0, 70}, {22, -70}, {43, 70}}));
 }
 
+TEST_F(SpawnerTest, BirdsComeOneAtATimeFromTheSideTheHeroFaces) {
+  load(TestStage().corridor(2).generator(Chara::kBird, 0, 0, 256));
+  for (const auto& [facing, x] : {std::pair{Dir::kRight, 256}, {Dir::kLeft, -16}}) {
+    applet().ObjectInit();
+    applet().genCount37 = 0;
+    hero().dir = facing;
+    moveViewTo(0);
+    moveViewTo(0);
+    ASSERT_EQ(count(Chara::kBird), 1);
+    const GT_PARAM& bird = *find(Chara::kBird)->param;
+    EXPECT_EQ(bird.pixelX(), x);
+    EXPECT_EQ(bird.pixelY(), 60);
+    EXPECT_NE(bird.dir, facing);
+  }
+}
+
 }  // namespace
