@@ -1,3 +1,12 @@
+# voltboy_precompile(<target> <header>...)
+# Only the sanitizers' builds, which are the slowest, do this. The ordinary one still shows up a
+# missing include, and stays fit for clang-tidy and ccache.
+function(voltboy_precompile target)
+  if(VOLTBOY_SANITIZE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # voltboy_library(<name> DIRS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
 # A static library of every source file below the folders, a main.cpp aside.
 function(voltboy_library name)

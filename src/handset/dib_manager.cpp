@@ -77,12 +77,16 @@ int DIB_MANAGER::LoadTexCache(int slot, int entry, int /*mode*/) {
   Release(slot, kNoEntry);
 
   auto picture = std::make_unique<_IDIB>();
-  if (fileManager->LoadGGZData(LOAD_FILE_NAME, entry, &picture->pngData) == 0) return kNoSlot;
+  if (fileManager->LoadGGZData(LOAD_FILE_NAME, entry, &picture->pngData) == 0) {
+    FILE_MANAGER::reportDamaged(entry);
+    return kNoSlot;
+  }
   if (const auto colors = IDIB_WRapper::_IDIB_GetPalette(picture->pngData); !colors.empty()) {
     target->defaultPalette = toPalette(colors);
   }
   picture->palette = colorsOf(target->defaultPalette);
   IDIB_WRapper::_IDIB_FlushPaletteTexture(picture.get());
+  if (!picture->texture) FILE_MANAGER::reportDamaged(entry);
   target->picture = std::move(picture);
   target->entry = entry;
   return slot;
@@ -194,7 +198,10 @@ void DIB_MANAGER::LoadPalette2(int slot, int entry) {
   if (isDrawing()) {
     std::vector<uint8_t> bytes;
     fileManager->LoadGGZData(LOAD_FILE_NAME, entry, &bytes);
-    if (bytes.size() < kPaletteFileSize) return;
+    if (bytes.size() < kPaletteFileSize) {
+      FILE_MANAGER::reportDamaged(entry);
+      return;
+    }
     target->lockPalette = toPalette(bytes);
   }
   target->lockEntry = entry;

@@ -7,11 +7,20 @@
 
 using tamo_lib::Lib_FileManager;
 
+namespace {
+
+bool isEntry(int entry) { return entry >= 0 && std::cmp_less(entry, GGZ_ENTRY_NAME.size()); }
+std::string entryPath(int entry) { return "gz/" + std::string(GGZ_ENTRY_NAME[entry]); }
+
+}  // namespace
+
+void FILE_MANAGER::reportDamaged(int entry) {
+  if (isEntry(entry) && entry < ggz::kFirstUnused) engine::reportDamaged(entryPath(entry));
+}
+
 int FILE_MANAGER::LoadGGZData(const char* /*archive*/, int entry, std::vector<uint8_t>* out) {
   out->clear();
-  if (entry >= 0 && std::cmp_less(entry, GGZ_ENTRY_NAME.size())) {
-    *out = Lib_FileManager::loadFileDataStatic("gz/" + std::string(GGZ_ENTRY_NAME[entry]));
-  }
+  if (isEntry(entry)) *out = Lib_FileManager::loadFileDataStatic(entryPath(entry));
   lastEntrySize = static_cast<int>(out->size());
   return lastEntrySize;
 }
@@ -22,8 +31,12 @@ int FILE_MANAGER::SaveFile(const char* name, const void* data, int /*offset*/, i
 }
 
 int FILE_MANAGER::LoadFile(const char* name, void* destination, int /*offset*/, int size) {
-  const auto bytes = Lib_FileManager::loadFileDataStatic(Lib_FileManager::getSavePathStatic(name));
-  if (bytes.empty()) return 0;
+  const std::string path = Lib_FileManager::getSavePathStatic(name);
+  const auto bytes = Lib_FileManager::loadFileDataStatic(path);
+  if (bytes.empty()) {
+    engine::setAsideUnreadable(path);  // The caller goes on to write the defaults.
+    return 0;
+  }
   std::copy_n(bytes.begin(), std::min<ptrdiff_t>(std::ssize(bytes), size),
               static_cast<uint8_t*>(destination));
   return 1;

@@ -15,6 +15,8 @@ class FILE_MANAGER {
   /// Reads a whole resource entry into `out` and returns its size: 0 when there is none.
   /// The entries are plain files, so the archive's name does not matter.
   int LoadGGZData(const char* archive, int entry, std::vector<uint8_t>* out);
+  /// Tells the player, once, of an entry whose file is there but cannot be used.
+  static void reportDamaged(int entry);
 
   /// Replaces a file of the writable folder. Answers 0, and leaves the old file, when it cannot.
   /// Here and in LoadFile the offset is not used: files are read and written from their start.

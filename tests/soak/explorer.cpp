@@ -17,12 +17,21 @@ bool isSafe(APPLET& game) {
          (hero.onGroundOrPlatform() || hero.has(StateBit::kOnLadder));
 }
 
+// The turrets and the last boss can be hurt by one weapon each.
+void arm(APPLET& game) {
+  if (!game.bossFightOn || game.playerShotCount > 0 || game.timeStopOn || game.flameCharging)
+    return;
+  if (game.stageNo == Stage::kFortress4) game.curWeapon = Weapon::kBomb;
+  if (game.stageNo == Stage::kFortress6) game.curWeapon = Weapon::kBubble;
+}
+
 }  // namespace
 
 void Explorer::step(APPLET& game, Monkey& monkey) {
   ++framesWithoutProgress_;
   if (game.stageClearState) return;  // It waits for music, which a snapshot does not hold.
   if (monkey.oneIn(30)) refresh(game);
+  arm(game);
 
   const int rematches = static_cast<int>(std::ranges::count(game.warpBossBeaten, true));
   const Place place =

@@ -23,6 +23,7 @@ namespace {
 constexpr int kHangSeconds = 120;
 constexpr int kFramesPerAlarm = 256;
 constexpr int kLongestStay = 4000;  // frames without progress
+constexpr int kLongestFight = 8000;
 constexpr int kLongestExit = 30000;
 constexpr int kFramesPerWindow = 50;
 constexpr size_t kHeapSlack = 256 << 10;
@@ -73,7 +74,8 @@ void Soak::steer(APPLET& game) {
 
   if (explorer_) {
     explorer_->step(game, monkey_);
-    if (explorer_->framesWithoutProgress() > kLongestStay) explorer_.reset();
+    const int patience = game.bossFightOn ? kLongestFight : kLongestStay;
+    if (explorer_->framesWithoutProgress() > patience) explorer_.reset();
   } else if (--framesToStay_ < -kLongestExit) {
     throw std::runtime_error("the stage cannot be left");
   }

@@ -83,6 +83,7 @@ void readPalette(APPLET& applet, int number, Palette& colours) {
   std::vector<uint8_t> file;
   const int size =
       applet.fileManager.LoadGGZData(LOAD_FILE_NAME, ggz::kFirstPalette + number, &file);
+  if (size / 3 < kPaletteColors) FILE_MANAGER::reportDamaged(ggz::kFirstPalette + number);
   for (int i = 0; i < std::min(size / 3, kPaletteColors); ++i) {
     colours[i] = applet.dibManager.PaletteByteToInt(file.data(), 3 * i);
   }

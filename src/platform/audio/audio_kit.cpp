@@ -9,6 +9,7 @@
 
 #include "platform/audio/formats.h"
 #include "platform/audio/mixer.h"
+#include "platform/engine/files.h"
 
 namespace {
 
@@ -120,7 +121,10 @@ void CkCapture(std::vector<int16_t>* sink) { kit().capture = sink; }
 
 std::unique_ptr<CkBank> CkBank::newBank(const std::string& path) {
   std::optional<std::vector<audio::Clip>> clips = audio::readBank(assetPath(path));
-  if (!clips) return nullptr;
+  if (!clips) {
+    engine::reportDamaged(assetPath(path));
+    return nullptr;
+  }
   auto bank = std::make_unique<CkBank>();
   for (audio::Clip& clip : *clips) {
     bank->clips_.push_back(std::make_shared<const audio::Clip>(std::move(clip)));

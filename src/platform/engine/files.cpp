@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "platform/engine/system.h"
 
@@ -89,6 +91,24 @@ std::vector<uint8_t> readFile(std::string_view path) {
   std::vector<uint8_t> bytes(status.st_size);
   if (!transferAll(file, std::span(bytes), read)) return {};
   return bytes;
+}
+
+void reportDamaged(std::string_view path) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  const std::string file = fullPath(path);
+  const std::scoped_lock lock(mutex);
+  if (access(file.c_str(), F_OK) == 0 && reported.insert(file).second) {
+    logError("cannot use " + file + ": it is damaged");
+  }
+}
+
+void setAsideUnreadable(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) return;
+  const std::string aside = path + ".unreadable";
+  const bool kept = rename(path.c_str(), aside.c_str()) == 0;
+  logError("cannot read " + path + (kept ? "; it is kept as " + aside : ""));
 }
 
 bool writeFile(const std::string& path, std::span<const uint8_t> bytes) {

@@ -66,7 +66,9 @@ std::shared_ptr<Texture> Texture::fromPng(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<Texture> Texture::fromFile(std::string_view path) {
-  return fromPng(readFile(path));
+  auto texture = fromPng(readFile(path));
+  if (!texture) reportDamaged(path);
+  return texture;
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {

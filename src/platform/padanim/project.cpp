@@ -74,7 +74,7 @@ class Reader {
     const auto plain = [](unsigned char letter) { return letter >= ' ' && letter != '/'; };
     require(std::ranges::all_of(name, plain), "an image is not named by a plain file name");
     auto& texture = images_[name];
-    if (!texture) texture = engine::Texture::fromFile(imageFolder_ + name);
+    if (!texture) texture = engine::Texture::fromPng(engine::readFile(imageFolder_ + name));
     require(texture != nullptr, "cannot load " + imageFolder_ + name);
     return texture;
   }

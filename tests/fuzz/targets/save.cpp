@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kLoadingFrames = 3;
 constexpr int kFrames = 600;
 
 }  // namespace
@@ -16,8 +17,8 @@ void fuzz(Bytes input) {
   desktop::HeadlessGame& game = freshGame(false);
   const std::string path = engine::writablePath() + SAVE_FILE_NAME;
   putFile(path, input);
-  game.applet().ctrlFunc = scene<&APPLET::Loading01>;
-  game.step(desktop::Key::kNone, 2);
+  game.applet().ctrlFunc = scene<&APPLET::Loading00>;
+  game.step(desktop::Key::kNone, kLoadingFrames);
   require(input.empty() || std::ranges::equal(engine::readFile(path), input),
           "loading keeps the save file");
 
