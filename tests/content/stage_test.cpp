@@ -180,6 +180,7 @@ TEST(StageCompiler, RefusesWhatWouldGoWrongInPlay) {
       {13, lastStage(), {9, {2, 10, 1, 1}, '#'}, "through the door is blocked"},
       {13, lastStage(), {9, {6, 12, 1, 1}, '#'}, "flat floor"},
       {13, lastStage(), {7, {15, 8, 1, 4}, 'D'}, "the game has no door"},
+      {4, {{8, {}, '.'}, {9, {3, 5, 1, 1}, '#'}}, {9, {2, 5, 1, 1}, '#'}, "gate carries"},
       {0, {none4}, {4, {3, 12, 1, 1}, 'I'}, "stage 6 only"},
       {8, {none4}, {4, {3, 3, 1, 1}, 'b'}, "loses its way"},
       {8, {{4, {1, 11, 1, 1}, 'o'}}, {4, {0, 11, 1, 1}, 'o'}, "column 0"},

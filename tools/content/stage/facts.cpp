@@ -111,10 +111,9 @@ void describeExit(std::ostream& out, const Facts& facts, const Screen& screen) {
   if (!next) return;
   const Point step = next->cell - screen.cell;
   if (step == kRight) {
-    const ScrollGate* gate = gateAt(facts.stage, screen.order);
-    out << (facts.hasDoor(screen.order) ? "; door on the right"
-            : gate && gate->slidesRight ? "; one-way gate on the right"
-                                        : "; on to the right");
+    out << (facts.hasDoor(screen.order)   ? "; door on the right"
+            : facts.hasGate(screen.order) ? "; one-way gate on the right"
+                                          : "; on to the right");
     return;
   }
   const Columns here = facts.restingColumns(screen), there = facts.restingColumns(*next);
@@ -166,13 +165,18 @@ Facts::Facts(int stageNo)
 
 bool Facts::hasDoor(int order) const { return std::ranges::count(doorScreens, order) > 0; }
 
+bool Facts::hasGate(int order) const {
+  const ScrollGate* gate = gateAt(stage, order);
+  return gate && gate->slidesRight;
+}
+
 Columns Facts::restingColumns(const Screen& screen) const {
   const ScrollGate* gate = gateAt(stage, screen.order);
   Columns columns;
   if (route.linked(screen, kLeft) && !(gate && gate->barsLeft)) {
     columns.first = kFirstColumnAfterScroll;
   }
-  if (route.linked(screen, kRight) && !(gate && gate->slidesRight)) {
+  if (route.linked(screen, kRight) && !hasGate(screen.order)) {
     columns.last = kLastColumnBeforeScroll;
   }
   return columns;

@@ -47,6 +47,7 @@ struct Facts {
   std::vector<PaletteNo> layers;
 
   bool hasDoor(int order) const;
+  bool hasGate(int order) const;                       // A one-way gate on its right.
   Columns restingColumns(const Screen& screen) const;  // In which the hero leaves the view at rest.
   std::string describe() const;
 };

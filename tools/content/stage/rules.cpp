@@ -11,6 +11,7 @@ namespace {
 // The pool holds 127 actors; the rest are left for the hero, shots, swarms and effects.
 constexpr int kMostLiveActors = 80;
 constexpr int kLiveWidth = kBlockWidth + 4 * kChipSize;
+constexpr int kGateReach = 3;  // Columns that the hero is carried into the next screen.
 
 class Rules {
  public:
@@ -23,6 +24,7 @@ class Rules {
       checkRightEdge(screen);
       checkBottomEdge(screen);
       checkDoor(screen);
+      checkGate(screen);
     }
     for (const Footing& footing : plan_.facts.footings) checkFooting(footing);
     for (const Arena& arena : plan_.facts.arenas) checkArena(arena);
@@ -129,6 +131,18 @@ class Rules {
       const Point feet = sill + Point{step, 0};
       if (!roomToStand(feet)) complain(feet, "the way through the door is blocked");
       if (step <= 1 && !plan_.isGround(feet + kDown)) complain(feet, "a door needs a floor");
+    }
+  }
+
+  // A gate carries the hero on at whatever height he meets it, through anything.
+  void checkGate(const Screen& screen) {
+    if (!plan_.facts.hasGate(screen.order) || !drawn(route_.linked(screen, kRight))) return;
+    for (int row = 1; row < kBlockRows; ++row) {
+      const Point here = screen.place(kLastColumn, row);
+      for (int step = 1; roomToStand(here) && step <= kGateReach; ++step) {
+        const Point feet = here + Point{step, 0};
+        if (!roomToStand(feet)) return complain(feet, "the gate carries the hero into a wall");
+      }
     }
   }
 
