@@ -146,7 +146,9 @@ void hitCeiling(GENERAL_TASK& task, const Span& span) {
       p.vy = 0;
       p.y = chips(worldRow + 1) + reach;
       p.set(StateBit::kCeiling);
-      return;
+      // The hero's next column may have a lower ceiling, which must not end up inside his head.
+      if (!isHero(p)) return;
+      break;
     }
   }
 }

@@ -50,6 +50,18 @@ TEST_F(HeroMovement, WallsAndCeilingsStopHimFlush) {
   EXPECT_EQ(hero().x, px(80) + kHalfWidth + 257);
 }
 
+TEST_F(HeroMovement, UnderASteppedCeilingTheLowerStepStopsHim) {
+  start(room({"################",  //
+              "........########",  //
+              "", "", "################", "################", "################"}));
+  hero().y = hero().oldY = px(183);
+  hero().clear(StateBit::kOnGround);
+  hero().y -= px(22);
+  hero().vy = -px(22);
+  applet().playerTask->LandHit();
+  EXPECT_EQ(hero().pixelY(), 160 + 22);
+}
+
 TEST_F(HeroMovement, HeCannotLeaveTheMapSideways) {
   start(room());
   step(Key::kLeft, 30);

@@ -256,9 +256,10 @@ TEST_F(SupportItems, AFloaterNeverPushesItsRiderIntoAnOverhang) {
   arm(Weapon::kItem1, room({"..........######", "", "", "", "################", "", ""}), 118);
   const GT_PARAM& floater = fire();
   board(floater);
-  hero().x = floater.x + px(14);
+  applet().windPush = Wind::kLeft;  // In a wind the carrier runs no terrain test of its own.
   constexpr int kOverhangBottom = 144;
   while (shots() > 0) {
+    hero().x = floater.x + px(14);
     step();
     ASSERT_GE(hero().pixelY() - hero().hitSize().h, kOverhangBottom);
   }
