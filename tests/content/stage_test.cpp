@@ -41,6 +41,7 @@ constexpr char kLegend[] = R"(legend
   L lift loop
   H stone ladder
   I stone ice
+  | stone barrier
   b bat
   m mortar 1
   o bombblock
@@ -163,7 +164,7 @@ TEST(StageCompiler, RefusesWhatWouldGoWrongInPlay) {
       {4,
        {{0, {}, '.'}},
        {0, {7, 12, 2, 1}, '.'},
-       "t.stage:27: at 0:7,12, the restart point has no"},
+       "t.stage:28: at 0:7,12, the restart point has no"},
       {4, {{0, {}, '.'}}, {0, {8, 10, 1, 1}, '#'}, "inside a wall"},
       {4, {{0, {2, 11, 1, 1}, 'm'}}, {0, {9, 11, 1, 1}, 'm'}, "too near a restart point"},
       {0, {{21, {}, '.'}}, {21, {12, 12, 1, 1}, '.'}, "boss landing has no floor"},
@@ -182,6 +183,7 @@ TEST(StageCompiler, RefusesWhatWouldGoWrongInPlay) {
       {13, lastStage(), {7, {15, 8, 1, 4}, 'D'}, "the game has no door"},
       {4, {{8, {}, '.'}, {9, {3, 5, 1, 1}, '#'}}, {9, {2, 5, 1, 1}, '#'}, "gate carries"},
       {0, {none4}, {4, {3, 12, 1, 1}, 'I'}, "stage 6 only"},
+      {0, {{4, {3, 8, 1, 1}, '#'}, {4, {3, 9, 1, 3}, '|'}}, {4, {3, 8, 1, 1}, '.'}, "at each end"},
       {8, {none4}, {4, {3, 3, 1, 1}, 'b'}, "loses its way"},
       {8, {{4, {1, 11, 1, 1}, 'o'}}, {4, {0, 11, 1, 1}, 'o'}, "column 0"},
       {7,
@@ -201,11 +203,11 @@ TEST(StageCompiler, RefusesWhatWouldGoWrongInPlay) {
 
 TEST(StageCompiler, NamesTheLineOfAMistake) {
   const std::pair<std::string, std::string> cases[] = {
-      {"screens 3-5", "t.stage:30: the route does not put screens 3-5 side by side"},
-      {"screens 40", "t.stage:30: the route has no screen 40"},
-      {"screens 2\n  ......?.........", "t.stage:31: the legend has no '?'"},
-      {"put moon 1,1", "t.stage:30: the tile set has no material or part 'moon'"},
-      {"actor mole 1,1", "t.stage:30: 'mole' comes as a swarm"},
+      {"screens 3-5", "t.stage:31: the route does not put screens 3-5 side by side"},
+      {"screens 40", "t.stage:31: the route has no screen 40"},
+      {"screens 2\n  ......?.........", "t.stage:32: the legend has no '?'"},
+      {"put moon 1,1", "t.stage:31: the tile set has no material or part 'moon'"},
+      {"actor mole 1,1", "t.stage:31: 'mole' comes as a swarm"},
   };
   for (const auto& [details, complaint] : cases) {
     EXPECT_THAT(

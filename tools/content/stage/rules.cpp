@@ -36,6 +36,7 @@ class Rules {
   void complain(Point place, const std::string& what) { problems_.complain(place, what); }
   bool drawn(const Screen* screen) const { return screen && plan_.cell(screen->place(0, 0)).line; }
   bool is(Point place, Nature nature) const { return plan_.cell(place).nature == nature; }
+  bool isOpen(Point place) const { return drawn(route_.holding(place)) && !plan_.isWall(place); }
   bool roomToStand(Point feet) const { return !plan_.isWall(feet) && !plan_.isWall(feet + kUp); }
 
   void checkCells(const Screen& screen) {
@@ -47,6 +48,10 @@ class Rules {
       if (is(place, Nature::kDoor) && !doorway) return complain(place, "the game has no door");
       if (is(place, Nature::kIce) && plan_.facts.stage != Stage::kPrism) {
         return complain(place, "ice is slippery in stage 6 only");
+      }
+      // It stops him only from the side: through an open end he would get in, and then behind it.
+      if (is(place, Nature::kBarrier) && (isOpen(place + kUp) || isOpen(place + kDown))) {
+        return complain(place, "a barrier needs a wall at each end");
       }
     }
   }
