@@ -36,7 +36,7 @@ void paletteChange(benchmark::State& state, const char* asset) {
   picture.pngData = engine::readFile(asset);
   picture.palette = palette.data();
   for ([[maybe_unused]] auto iteration : state) {
-    ++palette.back();
+    ++palette.front();  // Colours never seen before, so that nothing remembered helps.
     IDIB_WRapper::_IDIB_FlushPalette(&picture);
   }
   if (!picture.texture) state.SkipWithError("the picture did not load");

@@ -48,11 +48,12 @@ for _ in $(seq $kLaunches); do
   began=$(microseconds)
   start "$build/voltboy"
   await shows_picture
-  echo $((($(microseconds) - began) / 1000)) >>"$scratch/launches"
+  echo $((($(microseconds) - began) / 1000)) $(($(cpu_nanoseconds) / 1000000)) >>"$scratch/launches"
   stop
 done
-sort -n "$scratch/launches" | awk '{ ms[NR] = $1 }
-  END { printf "first picture  %d ms (median; %d to %d)\n", ms[(NR + 1) / 2], ms[1], ms[NR] }'
+sort -n "$scratch/launches" | awk '{ ms[NR] = $1; cpu += $2 }
+  END { printf "first picture  %d ms (median; %d to %d), %d ms of CPU\n",
+               ms[(NR + 1) / 2], ms[1], ms[NR], cpu / NR }'
 
 start "$build/voltboy-bare-loop"
 await shows_picture
@@ -62,8 +63,8 @@ stop
 start "$build/voltboy-scripted-window" "$script"
 await grep -q playing "$scratch/said"
 report play $kSeconds
-xdotool search --name '^Voltboy$' windowfocus --sync sleep 0.5
-xdotool windowfocus "$(xdotool search --maxdepth 0 '')" sleep 1
+xdotool search --name "^Voltboy$" windowfocus --sync sleep 0.5
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name "")" sleep 1
 report background 5
 stop
 

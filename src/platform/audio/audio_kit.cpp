@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "platform/audio/formats.h"
 #include "platform/audio/mixer.h"
@@ -44,17 +45,28 @@ void feedDevice(void*, Uint8* bytes, int size) {
   kit().mixer.render({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
 }
 
-SDL_AudioDeviceID openDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+// Without a device the sounds go by unheard.
+void openDevice() {
+  Kit& k = kit();
+  if (k.config.output != CkOutput::kDevice || k.device != 0) return;
   SDL_AudioSpec wanted{};
   wanted.freq = audio::kSampleRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = audio::kChannels;
   wanted.samples = kDeviceBufferFrames;
   wanted.callback = feedDevice;
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return device;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    k.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (k.device != 0) return SDL_PauseAudioDevice(k.device, SDL_FALSE);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  k.config.output = CkOutput::kSilent;
+}
+
+void closeDevice() {
+  if (kit().device == 0) return;
+  SDL_CloseAudioDevice(std::exchange(kit().device, 0));
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void passTime(double seconds) {
@@ -80,7 +92,9 @@ void followWallClock() {
 void setSuspended(bool suspended) {
   followWallClock();
   kit().suspended = suspended;
-  if (kit().device != 0) SDL_PauseAudioDevice(kit().device, suspended);
+  // A paused device would still be fed silence, some forty times a second.
+  suspended ? closeDevice() : openDevice();
+  kit().lastSeen = Clock::now();
 }
 
 }  // namespace
@@ -89,22 +103,14 @@ void CkInit(const CkConfig& config) {
   CkShutdown();
   Kit& k = kit();
   k.config = config;
-  if (config.output == CkOutput::kDevice) {
-    k.device = openDevice();
-    if (k.device == 0) k.config.output = CkOutput::kSilent;
-  }
   k.lastSeen = Clock::now();
   k.framesOwed = 0;
   setSuspended(false);
 }
 
 void CkShutdown() {
-  Kit& k = kit();
-  k.config.output = CkOutput::kHeadless;
-  if (k.device == 0) return;
-  SDL_CloseAudioDevice(k.device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  k.device = 0;
+  kit().config.output = CkOutput::kHeadless;
+  closeDevice();
 }
 
 void CkUpdate() { followWallClock(); }

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <string_view>
 
 #include "platform/audio/formats.h"
 #include "platform/audio/source.h"
@@ -24,14 +24,34 @@ class ClipSource final : public Source {
   std::shared_ptr<const Clip> clip_;
 };
 
-// Takes a little-endian word off the front. The caller has checked that it is there.
-template <typename Word>
-Word take(std::string_view& bytes) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < sizeof(Word); ++i) value |= uint32_t{uint8_t(bytes[i])} << (8 * i);
-  bytes.remove_prefix(sizeof(Word));
-  return static_cast<Word>(value);
-}
+// Reads the bank from the front, straight into its place, and never beyond its end.
+class BankFile {
+ public:
+  explicit BankFile(const std::string& path) : file_(path, std::ios::binary) {
+    std::error_code failure;
+    const uintmax_t size = std::filesystem::file_size(path, failure);
+    if (!failure) bytesLeft_ = size;
+  }
+
+  template <typename Word>
+  std::optional<std::vector<Word>> take(size_t count) {
+    if (count > bytesLeft_ / sizeof(Word)) return std::nullopt;
+    std::vector<Word> words(count);
+    const std::span bytes(reinterpret_cast<char*>(words.data()), count * sizeof(Word));
+    if (!file_.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    bytesLeft_ -= bytes.size();
+    if constexpr (std::endian::native == std::endian::big) {
+      for (size_t at = 0; at < bytes.size(); at += sizeof(Word)) {
+        std::ranges::reverse(bytes.subspan(at, sizeof(Word)));
+      }
+    }
+    return words;
+  }
+
+ private:
+  std::ifstream file_;
+  uintmax_t bytesLeft_ = 0;
+};
 
 }  // namespace
 
@@ -40,23 +60,18 @@ std::unique_ptr<Source> makeClipSource(std::shared_ptr<const Clip> clip) {
 }
 
 std::optional<std::vector<Clip>> readBank(const std::string& path) {
-  std::ostringstream contents;
-  contents << std::ifstream(path, std::ios::binary).rdbuf();
-  std::string_view bytes = contents.view();
-  if (!bytes.starts_with(kBankMagic) || bytes.size() < kBankMagic.size() + sizeof(uint32_t)) {
-    return std::nullopt;
-  }
-  bytes.remove_prefix(kBankMagic.size());
-
-  const auto count = take<uint32_t>(bytes);
-  if (count > bytes.size() / sizeof(uint32_t)) return std::nullopt;
-  std::vector<uint32_t> lengths(count);
-  for (uint32_t& length : lengths) length = take<uint32_t>(bytes);
+  BankFile file(path);
+  const auto magic = file.take<char>(kBankMagic.size());
+  const auto count = file.take<uint32_t>(1);
+  if (!magic || !std::ranges::equal(*magic, kBankMagic) || !count) return std::nullopt;
+  const auto lengths = file.take<uint32_t>(count->front());
+  if (!lengths) return std::nullopt;
 
   std::vector<Clip> clips;
-  for (const uint32_t length : lengths) {
-    if (length > bytes.size() / sizeof(int16_t)) return std::nullopt;
-    std::ranges::generate(clips.emplace_back(length), [&] { return take<int16_t>(bytes); });
+  for (const uint32_t length : *lengths) {
+    std::optional<Clip> clip = file.take<int16_t>(length);
+    if (!clip) return std::nullopt;
+    clips.push_back(std::move(*clip));
   }
   return clips;
 }

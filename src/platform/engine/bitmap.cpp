@@ -32,11 +32,12 @@ void Bitmap::clear(Pixel pixel) {
   if (area.empty()) return;
   for (int y = area.first; y < area.last; ++y) std::fill_n(row(y) + area.left, area.width(), pixel);
   inked_ = transparent ? Area{} : area;
+  opaque_ = pixel >= kOpaqueBlack;
   ++revision_;
 }
 
 bool Bitmap::isOpaque() const {
-  if (opacityRevision_ != revision_) {
+  if (!opaque_ && opacityRevision_ != revision_) {
     opacityRevision_ = revision_;
     opaque_ = inked_ == bounds() &&
               std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel >= kOpaqueBlack; });

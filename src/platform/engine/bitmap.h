@@ -41,7 +41,7 @@ class Bitmap {
   Area bounds() const { return {0, 0, width_, height_}; }
   Pixel at(int x, int y) const { return row(y)[x]; }
   const Pixel* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  // Whoever writes through this reports it with touch().
+  // Whoever writes through this reports it with touch(), and makes no pixel less opaque.
   Pixel* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
   void touch(const Area& area);

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -35,10 +36,29 @@ bool chunksFit(std::span<const uint8_t> bytes) {
   return false;
 }
 
-void premultiply(Bitmap& bitmap) {
-  for (Pixel& pixel : std::span(bitmap.row(0), bitmap.row(bitmap.height()))) {
+void premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
     if (pixel < kOpaqueBlack) pixel = faded(pixel | kOpaqueBlack, pixel >> 24);
   }
+}
+
+bool readTrueColor(PngImage& image, std::span<Pixel> pixels) {
+  image.format = kPixelFormat;
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return false;
+  premultiply(pixels);
+  return true;
+}
+
+// Several times faster than letting libpng look the colours up.
+bool readIndexed(PngImage& image, std::span<Pixel> pixels) {
+  std::array<Pixel, PNG_MAX_PALETTE_LENGTH> colors{};
+  // They wait in the last quarter of the pixels, where each is read before it is overwritten.
+  const std::span<std::byte> indices = std::as_writable_bytes(pixels).last(pixels.size());
+  image.format = kPixelFormat | PNG_FORMAT_FLAG_COLORMAP;
+  if (!png_image_finish_read(&image, nullptr, indices.data(), 0, colors.data())) return false;
+  premultiply(colors);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = colors[std::to_integer<int>(indices[i])];
+  return true;
 }
 
 }  // namespace
@@ -58,9 +78,8 @@ std::shared_ptr<Texture> Texture::fromPng(std::span<const uint8_t> bytes) {
         Size{static_cast<float>(image.width), static_cast<float>(image.height)});
   }
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  image.format = kPixelFormat;
-  if (!png_image_finish_read(&image, nullptr, bitmap.row(0), 0, nullptr)) return nullptr;
-  premultiply(bitmap);
+  const auto read = image.format & PNG_FORMAT_FLAG_COLORMAP ? readIndexed : readTrueColor;
+  if (!read(image, {bitmap.row(0), bitmap.row(bitmap.height())})) return nullptr;
   bitmap.touch(bitmap.bounds());
   return std::make_shared<Texture>(std::move(bitmap));
 }

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
+constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 
 [[noreturn]] void fail(const std::string& reason) {
   throw std::runtime_error("cannot open a window: " + reason);
@@ -33,6 +35,8 @@ bool hasGraphicsCard() {
 bool videoDriverIs(std::string_view name) { return name == SDL_GetCurrentVideoDriver(); }
 
 SDL_Rect toRect(const Area& area) { return {area.left, area.first, area.width(), area.height()}; }
+
+int pitchOf(const Bitmap& bitmap) { return bitmap.width() * static_cast<int>(sizeof(Pixel)); }
 
 }  // namespace
 
@@ -63,54 +67,84 @@ Window::Window(const char* title, Size size) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
 
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, accelerated ? 0 : SDL_RENDERER_SOFTWARE));
-  SDL_RendererInfo info;
-  if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) fail(SDL_GetError());
-  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_ && !SDL_GetWindowSurface(window_.get())) fail(SDL_GetError());
 }
 
 void Window::show(const Bitmap& canvas, std::span<const Area> damage) {
   const Area whole = canvas.bounds();
-  const bool fresh = !texture_ || canvas_.x != canvas.width() || canvas_.y != canvas.height();
-  if (fresh) {
-    makeTexture(canvas);
-    damage = {&whole, 1};
-  }
+  if (canvas_.x != canvas.width() || canvas_.y != canvas.height()) invalidate();
+  if (stale_) damage = {&whole, 1};
   if (damage.empty()) return;
+  renderer_ ? showOnCard(canvas, damage) : showInFrameBuffer(canvas, damage);
+  stale_ = false;
+}
 
-  // A software renderer's frame buffer keeps its pixels, so only the changes need copying.
-  const bool patch = software_ && !fresh && viewport_.w == canvas_.x && viewport_.h == canvas_.y;
+void Window::showOnCard(const Bitmap& canvas, std::span<const Area> damage) {
+  if (stale_) {
+    SDL_GetRendererOutputSize(renderer_.get(), &output_.x, &output_.y);
+    fit(canvas);
+    texture_.reset(SDL_CreateTexture(renderer_.get(), kCanvasFormat, SDL_TEXTUREACCESS_STREAMING,
+                                     canvas_.x, canvas_.y));
+    if (!texture_) fail(SDL_GetError());
+    SDL_SetTextureScaleMode(texture_.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
   for (const Area& area : damage) {
-    const SDL_Rect from = toRect(area);
-    SDL_UpdateTexture(texture_.get(), &from, canvas.row(area.first) + area.left,
-                      canvas.width() * static_cast<int>(sizeof(Pixel)));
-    const SDL_Rect to{viewport_.x + from.x, viewport_.y + from.y, from.w, from.h};
-    if (patch) SDL_RenderCopy(renderer_.get(), texture_.get(), &from, &to);
+    const SDL_Rect rect = toRect(area);
+    SDL_UpdateTexture(texture_.get(), &rect, canvas.row(area.first) + area.left, pitchOf(canvas));
   }
-  if (!patch) {
-    if (fresh || !software_) SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &viewport_);
-  }
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &viewport_);
   SDL_RenderPresent(renderer_.get());
 }
 
-void Window::makeTexture(const Bitmap& canvas) {
+// The frame buffer keeps its pixels, so at the canvas's own size only the changes need copying.
+void Window::showInFrameBuffer(const Bitmap& canvas, std::span<const Area> damage) {
+  SDL_Surface* buffer = SDL_GetWindowSurface(window_.get());
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(canvas.row(0)), canvas.width(),
+                                         canvas.height(), 0, pitchOf(canvas), kCanvasFormat),
+      SDL_FreeSurface);
+  if (!buffer || !picture) fail(SDL_GetError());
+  // A new size can arrive before the event that tells of it.
+  const Area whole = canvas.bounds();
+  if (stale_ || output_.x != buffer->w || output_.y != buffer->h) {
+    stale_ = true;
+    damage = {&whole, 1};
+    output_ = {buffer->w, buffer->h};
+    fit(canvas);
+    SDL_FillRect(buffer, nullptr, SDL_MapRGB(buffer->format, 0, 0, 0));
+  }
+
+  std::vector<SDL_Rect> changed;
+  if (viewport_.w == canvas_.x && viewport_.h == canvas_.y) {
+    for (const Area& area : damage) {
+      const SDL_Rect from = toRect(area);
+      changed.push_back({viewport_.x + from.x, viewport_.y + from.y, from.w, from.h});
+      SDL_BlitSurface(picture.get(), &from, buffer, &changed.back());
+    }
+  } else {
+    SDL_Rect& to = changed.emplace_back(viewport_);
+    // Smoothing refuses a frame buffer of another format.
+    if (!smooth_ || SDL_SoftStretchLinear(picture.get(), nullptr, buffer, &to) != 0) {
+      SDL_BlitScaled(picture.get(), nullptr, buffer, &to);
+    }
+  }
+  if (stale_) changed = {buffer->clip_rect};
+  SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+}
+
+void Window::fit(const Bitmap& canvas) {
   canvas_ = {canvas.width(), canvas.height()};
-  SDL_GetRendererOutputSize(renderer_.get(), &output_.x, &output_.y);
   const double scale = std::min(static_cast<double>(output_.x) / canvas_.x,
                                 static_cast<double>(output_.y) / canvas_.y);
   viewport_.w = std::max(1, static_cast<int>(std::lround(canvas_.x * scale)));
   viewport_.h = std::max(1, static_cast<int>(std::lround(canvas_.y * scale)));
   viewport_.x = (output_.x - viewport_.w) / 2;
   viewport_.y = (output_.y - viewport_.h) / 2;
-
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                   SDL_TEXTUREACCESS_STREAMING, canvas_.x, canvas_.y));
-  if (!texture_) fail(SDL_GetError());
   // Handset pixels are already blocks on the canvas. At small, uneven scales, smoothing their seams
   // keeps them all one size without blurring them.
-  const bool crisp = scale == 1 || scale >= 2;
-  SDL_SetTextureScaleMode(texture_.get(), crisp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  smooth_ = scale != 1 && scale < 2;
 }
 
 Vec2 Window::toCanvas(Vec2 share) const {

@@ -18,7 +18,7 @@ class Window {
 
   void show(const Bitmap& canvas, std::span<const Area> damage);
   // The next show() repaints everything.
-  void invalidate() { texture_.reset(); }
+  void invalidate() { stale_ = true; }
 
   // From a share of the window's width and height, y down, to the canvas, y up.
   Vec2 toCanvas(Vec2 share) const;
@@ -32,14 +32,19 @@ class Window {
     ~Video() { SDL_Quit(); }
   };
 
-  void makeTexture(const Bitmap& canvas);
+  void showOnCard(const Bitmap& canvas, std::span<const Area> damage);
+  void showInFrameBuffer(const Bitmap& canvas, std::span<const Area> damage);
+  // Places the canvas in the output.
+  void fit(const Bitmap& canvas);
 
   Video video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+  // Null without a graphics card.
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr,
                                                                           SDL_DestroyRenderer};
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_{nullptr, SDL_DestroyTexture};
-  bool software_ = false;
+  bool stale_ = true;
+  bool smooth_ = false;
   SDL_Point output_{1, 1};
   SDL_Point canvas_{1, 1};
   SDL_Rect viewport_{0, 0, 1, 1};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <stdexcept>
 
 namespace content {
@@ -18,17 +19,18 @@ constexpr std::array<uint16_t, kLetters.size()> kLetterRows = {
     025552, 065644, 025563, 065655, 034216, 072222, 055557, 055552, 055775, 055255, 055222, 071247,
     000700, 000007, 000002, 002020, 011244, 002720, 007070, 022202, 061202, 057575};
 
-Bytes encode(int width, int height, png_uint_32 format, const void* pixels, const void* colorMap) {
+Bytes encode(int width, int height, png_uint_32 format, const void* pixels,
+             std::span<const Color> colorMap) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = width;
   png.height = height;
   png.format = format;
   png.flags = PNG_IMAGE_FLAG_FAST;
-  png.colormap_entries = colorMap ? kPaletteSize : 0;
+  png.colormap_entries = colorMap.size();
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   Bytes bytes(size);
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, colorMap)) {
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, colorMap.data())) {
     throw std::runtime_error(std::string("cannot encode a picture: ") + png.message);
   }
   bytes.resize(size);
@@ -44,7 +46,7 @@ Bytes encodeIndexedPng(const Canvas& canvas, int width, int height, const Palett
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) pixels.push_back(canvas.at(x, y));
   }
-  return encode(width, height, PNG_FORMAT_RGBA_COLORMAP, pixels.data(), colors.data());
+  return encode(width, height, PNG_FORMAT_RGBA_COLORMAP, pixels.data(), colors);
 }
 
 Image::Image(int width, int height, Color background)
@@ -101,8 +103,19 @@ void Image::text(Point corner, std::string_view text, Color color, int zoom) {
   }
 }
 
+// With a palette where one will do, which the game reads much faster.
 Bytes Image::encodePng() const {
-  return encode(width_, height_, PNG_FORMAT_RGBA, pixels_.data(), nullptr);
+  std::vector<Color> colors;
+  Bytes indices;
+  for (const Color& pixel : pixels_) {
+    const size_t index = std::ranges::find(colors, pixel) - colors.begin();
+    if (index == PNG_MAX_PALETTE_LENGTH) {
+      return encode(width_, height_, PNG_FORMAT_RGBA, pixels_.data(), {});
+    }
+    if (index == colors.size()) colors.push_back(pixel);
+    indices.push_back(static_cast<uint8_t>(index));
+  }
+  return encode(width_, height_, PNG_FORMAT_RGBA_COLORMAP, indices.data(), colors);
 }
 
 }  // namespace content
