@@ -14,8 +14,8 @@ class KeyLatch {
 
  private:
   Keys down_ = Key::kNone;
-  Keys unseen_ = Key::kNone;    // Presses that no frame has had yet.
-  Keys shown_ = Key::kNone;     // What the last frame had.
+  Keys unseen_ = Key::kNone;     // Presses that no frame has had yet.
+  Keys shown_ = Key::kNone;      // What the last frame had.
   Keys overruled_ = Key::kNone;  // Directions whose opposite was pressed later.
 };
 

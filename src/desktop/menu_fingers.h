@@ -9,8 +9,8 @@ namespace desktop {
 
 // One finger for each button that the pad polls the menu way.
 //
-// That poll looks only at the first finger that has just gone down. So one finger goes down a frame,
-// and on the next it moves on the spot to make way for later ones.
+// That poll looks only at the first finger that has just gone down. So one finger goes down a
+// frame, and on the next it moves on the spot to make way for later ones.
 class MenuFingers {
  public:
   using Buttons = std::bitset<VirtualPad::kButtonCount>;

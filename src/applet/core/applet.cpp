@@ -2,10 +2,10 @@
 #include "applet/core/applet.h"
 
 #include "applib/device_system.h"
-#include "applib/lib_display.h"
+#include "applib/game_manager.h"
 #include "applib/global_data_manager.h"
 #include "applib/graphics.h"
-#include "applib/game_manager.h"
+#include "applib/lib_display.h"
 #include "applib/sprite_2d.h"
 #include "applib/virtual_pad.h"
 #include "handset/render_manager.h"

@@ -61,7 +61,8 @@ void APPLET::GameStartCtrl() {
     ++boss().work[kLandedWord];
   }
 
-  if (sceneCount >= kNameStart && sceneCount < kNameEnd) showName(*this, sceneTimer - kNameStart + 1);
+  if (sceneCount >= kNameStart && sceneCount < kNameEnd)
+    showName(*this, sceneTimer - kNameStart + 1);
   ++sceneTimer;
   if (++sceneCount > kIntroEnd) {
     InitVoltDataAll();

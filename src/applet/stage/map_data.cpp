@@ -78,7 +78,8 @@ void readLists(Reader& in, std::vector<MAP_LIST<Entry>>& lists) {
 
 template <class Lists, class Table>
 bool kindsAreIn(const Lists& lists, const Table& table) {
-  return std::ranges::all_of(lists, [&](const auto& list) { return list.kind < std::ssize(table); });
+  return std::ranges::all_of(lists,
+                             [&](const auto& list) { return list.kind < std::ssize(table); });
 }
 
 const char* findProblem(const MAP_DATA& map) {

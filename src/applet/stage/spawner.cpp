@@ -73,7 +73,8 @@ bool isInStretch(const MAP_EX_ENTRY& entry, int chara, int heroX) {
   return from < heroX - 23 && heroX - 20 <= to + 136;
 }
 
-// A generator of enemies that come down from the top of the view, on either side of the hero in turn.
+// A generator of enemies that come down from the top of the view, on either side of the hero in
+// turn.
 struct Dropper {
   int32_t& count;
   int32_t& timer;
@@ -110,7 +111,8 @@ void sendRunner(APPLET& applet, int link) {
                      Dir::kLeft);
 }
 
-// Each free slot is a chip column ahead of the hero; its mole digs in from the floor or the ceiling.
+// Each free slot is a chip column ahead of the hero; its mole digs in from the floor or the
+// ceiling.
 void fillSwarm(APPLET& applet, int link) {
   for (int slot = 0; slot < std::ssize(applet.swarmSlot); ++slot) {
     if (applet.swarmSlot[slot]) continue;

@@ -41,7 +41,7 @@ void Painter::picture(std::shared_ptr<const Texture> texture, Rect source, Rect 
   if (!texture || source.width <= 0 || source.height <= 0) return;
   const uint64_t revision = texture->bitmap().revision();
   quads_.push_back({std::move(texture), revision, snap(source), place(box),
-                    box.width * scale_.x < 0, box.height * scale_.y > 0,
+                    box.width * scale_.x<0, box.height * scale_.y> 0,
                     tint == kWhite ? kOpaqueWhite : toPixel(tint)});
 }
 

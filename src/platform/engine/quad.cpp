@@ -120,7 +120,8 @@ void drawNearest(const Quad& quad, Bitmap& target, const Area& area) {
   }
 }
 
-// The two source pixels around a sample. They stay inside the cut, or its neighbours would bleed in.
+// The two source pixels around a sample. They stay inside the cut, or its neighbours would bleed
+// in.
 struct Between {
   Between(int64_t sample, int from, int to) {
     const int64_t at = std::clamp<int64_t>(sample - kOne / 2, from * kOne, (to - 1) * kOne);

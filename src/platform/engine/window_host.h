@@ -40,9 +40,9 @@ class WindowHost : public Host {
  private:
   enum class Phase { kDown, kMove, kUp };
   struct Pointer {
- int finger;
- int64_t firstFrame;
-};
+    int finger;
+    int64_t firstFrame;
+  };
 
   void runFrame();
   void handle(const SDL_Event& event);

@@ -31,10 +31,12 @@ TEST_F(FrameLoopTest, ASnapshotPutsTheWholeGameBack) {
 
 TEST_F(FrameLoopTest, EveryStepUpToTheTitleHasAName) {
   boot();
-  stepUntil([] {
-    EXPECT_EQ(findScene(sceneNow()), applet().ctrlFunc);
-    return sceneNow() == "MenuCtrl";
-  }, Key::kNone, 3000);
+  stepUntil(
+      [] {
+        EXPECT_EQ(findScene(sceneNow()), applet().ctrlFunc);
+        return sceneNow() == "MenuCtrl";
+      },
+      Key::kNone, 3000);
   EXPECT_EQ(findScene("Nothing"), nullptr);
 }
 

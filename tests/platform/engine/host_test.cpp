@@ -28,7 +28,8 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
   const bool written = writeFile(path, Bytes(2000));
   setrlimit(RLIMIT_FSIZE, &roomy);
 
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path + ": File too large"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(path + ": File too large"));
   EXPECT_FALSE(written);
   EXPECT_EQ(readFile(path), (Bytes{1, 2, 3}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writablePath() + "new"), {}), 1);

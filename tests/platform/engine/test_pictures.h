@@ -11,8 +11,11 @@ namespace engine::testing {
 using Rows = std::vector<std::string>;
 
 // Pictures are written as letters: red, green, blue, white, and '.' for black.
-inline constexpr std::pair<char, Pixel> kLetters[] = {
-    {'r', 0xFFFF0000}, {'g', 0xFF00FF00}, {'b', 0xFF0000FF}, {'w', kOpaqueWhite}, {'.', kOpaqueBlack}};
+inline constexpr std::pair<char, Pixel> kLetters[] = {{'r', 0xFFFF0000},
+                                                      {'g', 0xFF00FF00},
+                                                      {'b', 0xFF0000FF},
+                                                      {'w', kOpaqueWhite},
+                                                      {'.', kOpaqueBlack}};
 
 inline Bitmap bitmapOf(const Rows& rows) {
   Bitmap bitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));

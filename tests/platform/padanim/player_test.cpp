@@ -69,7 +69,9 @@ TEST_F(PadAnimation, PlacesItsCells) {
 }
 
 TEST_F(PadAnimation, RefusesBadProjects) {
-  const auto withCell = [](std::string cell) { return R"({"packs":{"p":{"a":[[)" + cell + "]]}}}"; };
+  const auto withCell = [](std::string cell) {
+    return R"({"packs":{"p":{"a":[[)" + cell + "]]}}}";
+  };
   for (const std::string& text :
        {std::string(), std::string("\xff{"), std::string(R"({"packs":[1]})"),
         std::string(R"({"packs":{"p":{"a":[]}}})"), withCell("7"),

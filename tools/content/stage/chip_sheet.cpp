@@ -47,7 +47,8 @@ int doorNumber(const Plan& plan, Point place) {
     return behind != kNoChip ? behind : chip(DoorRow::kFirstOpenLower);
   }
   int depth = 0;
-  while (depth < kDoorHeight - 1 && plan.cell(place - Point{0, depth + 1}).nature == Nature::kDoor) {
+  while (depth < kDoorHeight - 1 &&
+         plan.cell(place - Point{0, depth + 1}).nature == Nature::kDoor) {
     ++depth;
   }
   return chip(DoorRow::kFirstClosed) + (stage == Stage::kLava ? kLavaDoorOffsets[depth] : 0);

@@ -75,7 +75,7 @@ class StageWriter {
  private:
   void put(size_t value) { bytes_.push_back(static_cast<uint8_t>(value)); }
 
-  void putGrid(int Screen::* number) {
+  void putGrid(int Screen::*number) {
     const Route& route = plan_.facts.route;
     const Point size = route.size();
     for (int cell = 0; cell < size.x * size.y; ++cell) {

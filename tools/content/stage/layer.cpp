@@ -160,8 +160,10 @@ Pixels Layer::paint(Point place) const {
   if (material->frame) {
     for (const Point side : kQuarters) paintQuarter(pixels, place, side);
   }
-  for (const auto& [strip, side] : {std::pair{material->bottom, kDown}, {material->left, kLeft},
-                                    {material->right, kRight}, {material->top, kUp}}) {
+  for (const auto& [strip, side] : {std::pair{material->bottom, kDown},
+                                    {material->left, kLeft},
+                                    {material->right, kRight},
+                                    {material->top, kUp}}) {
     if (!joined(place, side)) layEdge(pixels, strip, side, place - anchor_);
   }
   for (const Point side : kQuarters) {

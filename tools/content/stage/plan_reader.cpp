@@ -203,7 +203,8 @@ class PlanReader {
 
   void readBand(const Line& line) {
     const int row = readRow(line, 2);
-    const int rows = line.words.size() > 3 ? std::clamp(line.integer(3), 1, kBlockRows) : kBlockRows;
+    const int rows =
+        line.words.size() > 3 ? std::clamp(line.integer(3), 1, kBlockRows) : kBlockRows;
     const Box area{strip_.x, strip_.y + row, strip_.w, rows};
     addLayer(plan_.behind, {area, {0, area.y}, &tiles_.get(line.word(1), line)});
   }
@@ -291,7 +292,8 @@ class PlanReader {
   // Spikes are only a picture; unseen actors, each one or two chips wide, do the harm.
   void addSpikes(const Screen& screen) {
     const auto spiked = [&](int column, int row) {
-      return column <= kLastColumn && plan_.cell(screen.place(column, row)).nature == Nature::kSpikes;
+      return column <= kLastColumn &&
+             plan_.cell(screen.place(column, row)).nature == Nature::kSpikes;
     };
     for (int row = 0; row < kBlockRows; ++row) {
       for (int column = 0; column < kBlockColumns; ++column) {

@@ -36,7 +36,8 @@ void markScreen(Image& image, const Plan& plan, const Screen& screen, int zoom) 
     }
   }
   for (const Footing& footing : plan.facts.footings) {
-    image.frame(scaled(footing.feet - Point{6, 22}, 13, 22), footing.restart ? kFootingMark : kWhite);
+    image.frame(scaled(footing.feet - Point{6, 22}, 13, 22),
+                footing.restart ? kFootingMark : kWhite);
   }
   for (const Actor& actor : plan.actors) {
     if (actor.role == &kSpikes) continue;
@@ -95,7 +96,8 @@ Image drawMap(const CompiledStage& stage, const View& view, int zoom) {
   const int width = kBlockWidth * zoom, height = kBlockHeight * zoom;
   Image image(route.size().x * width, route.size().y * height, kPaper);
   for (const Screen& screen : route.screens) {
-    image.draw(drawScreen(stage, screen, view, zoom), {screen.cell.x * width, screen.cell.y * height});
+    image.draw(drawScreen(stage, screen, view, zoom),
+               {screen.cell.x * width, screen.cell.y * height});
   }
   return image;
 }
@@ -124,7 +126,8 @@ Image drawSheets(const CompiledStage& stage, int zoom) {
 
 // A shape with every kind of edge and corner.
 Canvas swatch(const Material& material) {
-  constexpr std::string_view kShape[] = {"###..#", "#####.", "#####.", "###..#", ".....#", "###..#"};
+  constexpr std::string_view kShape[] = {"###..#", "#####.", "#####.",
+                                         "###..#", ".....#", "###..#"};
   constexpr int kSide = std::ssize(kShape);
   Layer layer({0, 0, kSide, kSide}, {});
   layer.addStretch({-1, -1, kSide + 2, kSide + 2});
@@ -161,8 +164,10 @@ void previewTiles(const PictureFile& source, const PreviewRequest& request) {
   const int zoom = request.zoom > 0 ? request.zoom : 3;
   const TileSet tiles(source);
   std::vector<std::pair<std::string, Canvas>> samples;
-  for (const auto& [name, material] : tiles.materials()) samples.emplace_back(name, swatch(material));
-  for (const Part& part : source.parts) samples.emplace_back(part.name, part.canvas.cut(part.box()));
+  for (const auto& [name, material] : tiles.materials())
+    samples.emplace_back(name, swatch(material));
+  for (const Part& part : source.parts)
+    samples.emplace_back(part.name, part.canvas.cut(part.box()));
   std::erase_if(samples, [&](const auto& sample) {
     return !request.names.empty() && std::ranges::count(request.names, sample.first) == 0;
   });

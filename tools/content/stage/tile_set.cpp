@@ -9,16 +9,16 @@ namespace {
 
 struct Slot {
   std::string_view name;
-  Texture Material::* texture;
+  Texture Material::*texture;
   bool wholeChips;
 };
 
 constexpr Slot kSlots[] = {
-    {"fill", &Material::fill, true},    {"block", &Material::block, true},
-    {"core", &Material::core, true},    {"vary", &Material::vary, true},
-    {"frame", &Material::frame, true},  {"top", &Material::top, false},
+    {"fill", &Material::fill, true},      {"block", &Material::block, true},
+    {"core", &Material::core, true},      {"vary", &Material::vary, true},
+    {"frame", &Material::frame, true},    {"top", &Material::top, false},
     {"bottom", &Material::bottom, false}, {"left", &Material::left, false},
-    {"right", &Material::right, false}, {"corners", &Material::corners, false},
+    {"right", &Material::right, false},   {"corners", &Material::corners, false},
     {"inner", &Material::inner, false},
 };
 
@@ -26,10 +26,14 @@ constexpr Slot kSlots[] = {
 
 std::optional<Nature> findNature(std::string_view name) {
   static const std::map<std::string_view, Nature> kNames = {
-      {"none", Nature::kNone},         {"solid", Nature::kSolid},
-      {"ice", Nature::kIce},           {"beltleft", Nature::kBeltLeft},
-      {"beltright", Nature::kBeltRight}, {"ladder", Nature::kLadder},
-      {"barrier", Nature::kBarrier},   {"spikes", Nature::kSpikes},
+      {"none", Nature::kNone},
+      {"solid", Nature::kSolid},
+      {"ice", Nature::kIce},
+      {"beltleft", Nature::kBeltLeft},
+      {"beltright", Nature::kBeltRight},
+      {"ladder", Nature::kLadder},
+      {"barrier", Nature::kBarrier},
+      {"spikes", Nature::kSpikes},
       {"track", Nature::kTrack},
   };
   const auto found = kNames.find(name);

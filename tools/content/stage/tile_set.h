@@ -11,7 +11,18 @@
 namespace content::stages {
 
 // What a cell is to those who meet it.
-enum class Nature { kNone, kSolid, kIce, kBeltLeft, kBeltRight, kLadder, kBarrier, kSpikes, kTrack, kDoor };
+enum class Nature {
+  kNone,
+  kSolid,
+  kIce,
+  kBeltLeft,
+  kBeltRight,
+  kLadder,
+  kBarrier,
+  kSpikes,
+  kTrack,
+  kDoor
+};
 
 std::optional<Nature> findNature(std::string_view name);
 
