@@ -29,8 +29,8 @@ campaign() {
   local mode=$1 run=0 stage
   shift
   for stage in "$@"; do
-    record "$(printf '%s/%02d-stage%d.replay' "$mode" $((++run)) "$stage")" "$mode" \
-      "$stage" --mode "$mode"
+    ((++run))
+    record "$(printf '%s/%02d-stage%d.replay' "$mode" $run "$stage")" "$mode" "$stage" --mode "$mode"
   done
 }
 
@@ -43,6 +43,7 @@ singles() {
 rm -rf "$scripts"
 campaign normal 5 0 3 4 1 7 6 2 {8..13} & normal=$!
 campaign hard 6 2 7 1 4 3 0 5 {8..13} & hard=$!
-singles
-wait $normal
-wait $hard
+singles & rest=$!
+failed=0
+for job in $normal $hard $rest; do wait "$job" || failed=1; done
+exit $failed

@@ -13,6 +13,7 @@
 
 #include "applet/core/save_record.h"
 #include "data/achievements.h"
+#include "data/resources.h"
 #include "data/stages.h"
 #include "replay/script.h"
 #include "support/scratch_assets.h"

@@ -149,7 +149,8 @@ void Pilot::loseRush() {
   repeat(
       "a defeat", [&] { return isLost(applet()); },
       [&] {
-        hold(applet().boss().x < applet().hero().x ? Key::kLeft : Key::kRight, kFramesPerMove);
+        hold(applet().boss().x < applet().hero().x ? Key::kLeft : Key::kRight, 6);
+        hold(Key::kNone, 6);
       });
   until("GameOverCtrl");
   tapUntil("MenuCtrl");

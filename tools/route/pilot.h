@@ -22,7 +22,7 @@ class Pilot {
   bool winRushRound();
   // From the knock-out to the screen on which the progress has been saved.
   void leaveStage();
-  // Runs into the bosses until the game is over and the title is back.
+  // Blunders towards the bosses until the game is over and the title is back.
   void loseRush();
 
   void hold(desktop::Keys keys, int frames);
