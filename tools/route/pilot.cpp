@@ -150,7 +150,7 @@ void Pilot::loseRush() {
       "a defeat", [&] { return isLost(applet()); },
       [&] {
         hold(applet().boss().x < applet().hero().x ? Key::kLeft : Key::kRight, 6);
-        hold(Key::kNone, 6);
+        hold(Key::kNone, 30);
       });
   until("GameOverCtrl");
   tapUntil("MenuCtrl");
