@@ -34,7 +34,11 @@ case $target in
     { printf VBNK && words 3 2 0 4 10 20 30; } >"$seeds/three"
     head -c 4000 "$assets/sound/se.ckb" >"$seeds/cut"
     ;;
-  stream) head -c 16000 "$assets/sound/22.cks" >"$seeds/cut" ;;
+  stream)
+    head -c 16000 "$assets/sound/22.cks" >"$seeds/cut"
+    # libvorbisfile itself loses a few bytes when it refuses certain files.
+    export ASAN_OPTIONS=detect_leaks=0
+    ;;
   pad)
     cp "$assets/pad/voltboy_ui.ssbp" "$seeds"
     echo '{"packs": {"a": {"b": [[{"image": "tokens.png", "rect": [1, 2, 30.5, 40],
