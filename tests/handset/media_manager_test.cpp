@@ -96,11 +96,15 @@ TEST_F(Media, EveryEffectIsAudibleAndEndsWithoutAClick) {
   }
 }
 
-TEST_F(Media, EffectsThatRestartEveryFrameFitInTheShortestFrame) {
+TEST_F(Media, RestartedEveryFrameTheGaugeTicksAndTheFlameHumsWithoutAGap) {
+  recordEffect(Sound::kRefill, 1.0 / 20);
+  EXPECT_EQ(peakOf(record(1)), 0) << "a tick must be over within the shortest frame";
+
   for (const int effect :
-       {Sound::kRefill, Sound::kChargeLow, Sound::kChargeMid, Sound::kChargeFull}) {
-    recordEffect(effect, 1.0 / 20);
-    EXPECT_EQ(peakOf(record(1)), 0) << effect;
+       {Sound::kChargeLow, Sound::kChargeMid, Sound::kChargeFull, Sound::kFlame}) {
+    const Recording longestFrame = recordEffect(effect, 1.0 / 12);
+    const auto lastTenth = std::span(longestFrame).last(longestFrame.size() / 10);
+    EXPECT_GT(rmsOf(lastTenth), rmsOf(longestFrame) / 4) << effect;
   }
 }
 
