@@ -44,6 +44,7 @@ void APPLET::ObjectInit() {
     for (MAP_EX_ENTRY& entry : list.entries) entry.state = 0;
   }
   restoreTakenItems();
+  windPush = Wind::kNone;  // The fan that blew it gets no step in which to stop.
 
   playerShotCount = 0;
   if (curWeapon != Weapon::kTimeFreeze) hero().poseTimer = 0;

@@ -68,6 +68,17 @@ TEST_F(Hazards, TheWindBlowsWhileAnyFanSeesTheHero) {
   }
 }
 
+TEST_F(Hazards, TheWindStopsWhenAFlipLeavesItsFanBehind) {
+  begin(TestStage().screen(0, 0, 0, TestStage::Picture(3, "######....######")).screen(0, 1, 1),
+        {.x = 176});
+  place(Chara::kFan, 232);
+  stepUntil([] { return applet().udScrollFlag != Flip::kNone; });
+  stepUntil([] { return applet().udScrollFlag == Flip::kNone; });
+  const int x = heroX();
+  step(Key::kNone, 20);
+  EXPECT_EQ(heroX(), x);
+}
+
 TEST_F(Hazards, TheFireDogBreathesInBurstsAndBarsTheWayUntilItIsDead) {
   begin();
   GT_PARAM& dog = place(Chara::kFireDog, 216);

@@ -1,4 +1,5 @@
 #include "actors/enemy_test.h"
+#include "data/weapon_menu.h"
 
 namespace {
 
@@ -152,6 +153,23 @@ TEST_F(Weapons, AChargeThatCannotBePaidForGoesOutUntilTheKeyIsPressedAgain) {
   step();
   EXPECT_EQ(shots(), 1);
   EXPECT_EQ(energy(), 0);
+}
+
+TEST_F(Weapons, AChargeGoesOutWhenAHelplessHeroChangesWeapon) {
+  arm(Weapon::kFlame);
+  applet().ownedWeapons = WeaponNom2[Weapon::kBuster] | WeaponNom2[Weapon::kFlame];
+  step(Key::kShot, 5);
+  applet().playerFrozen = true;
+  step(Key::kWeapon);
+  ASSERT_NE(applet().curWeapon, Weapon::kFlame);
+  applet().playerFrozen = false;
+  step(Key::kNone, 2);
+  EXPECT_EQ(count(Chara::kChargedFlame), 0);
+
+  applet().curWeapon = Weapon::kFlame;
+  fire();
+  step();
+  EXPECT_EQ(shots(), 1);
 }
 
 struct Aim {

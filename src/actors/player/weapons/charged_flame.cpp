@@ -27,6 +27,8 @@ struct ChargedFlame : WeaponShot {
   uint16_t frame() {
     if (playIsHeld()) return kStay;
     if (deflected) return finish();
+    // A hero who could not let go of it, being frozen or hurt, may have changed weapon meanwhile.
+    if (phase == kCharging && game.curWeapon != Weapon::kFlame) phase = kCancelled;
     if (step == 0) {
       step = 1;
     } else if (phase == kCharging) {
