@@ -14,19 +14,38 @@ namespace {
 
 constexpr double kMilliseconds = 1000;
 
-void playThrough(benchmark::State& state, const std::vector<std::string>& scripts, bool drawing) {
-  bench::PlayTimes times;
-  for ([[maybe_unused]] auto iteration : state) {
-    times = bench::playThrough(scripts, drawing);
-    state.SetIterationTime(times.total);
+// The first frame is measured as the time to the first picture.
+bool followsStartUp(const bench::Frame& frame) { return frame.number > 1; }
+
+bool loadsStage(const bench::Frame& frame) {
+  return frame.scene == "StartReadyInit" || frame.scene == "ReadyInit";
+}
+
+bench::Frame slowestOf(std::span<const bench::Frame> frames, bool (*counts)(const bench::Frame&)) {
+  bench::Frame slowest;
+  for (const bench::Frame& frame : frames) {
+    if (counts(frame) && frame.seconds > slowest.seconds) slowest = frame;
   }
-  state.counters["frames"] = times.frames;
-  state.counters["frames_a_second"] = times.frames / times.total;
-  state.counters["slowest_ms"] = times.slowest.seconds * kMilliseconds;
-  state.counters["stage_load_ms"] = times.slowestStageLoad * kMilliseconds;
-  state.SetLabel(
-      "slowest: " + std::filesystem::path(scripts[times.slowest.script]).stem().string() +
-      ", frame " + std::to_string(times.slowest.number) + ", " + std::string(times.slowest.scene));
+  return slowest;
+}
+
+void playThrough(benchmark::State& state, const std::vector<std::string>& scripts, bool drawing) {
+  std::vector<bench::Frame> frames;
+  double total = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    frames = bench::timeFrames(scripts, drawing);
+    total = 0;
+    for (const bench::Frame& frame : frames) total += frame.seconds;
+    state.SetIterationTime(total);
+  }
+  const bench::Frame slowest = slowestOf(frames, followsStartUp);
+  const auto count = static_cast<double>(frames.size());
+  state.counters["frames"] = count;
+  state.counters["frames_a_second"] = count / total;
+  state.counters["slowest_ms"] = slowest.seconds * kMilliseconds;
+  state.counters["stage_load_ms"] = slowestOf(frames, loadsStage).seconds * kMilliseconds;
+  state.SetLabel("slowest: " + std::filesystem::path(scripts[slowest.script]).stem().string() +
+                 ", frame " + std::to_string(slowest.number) + ", " + std::string(slowest.scene));
 }
 
 void paletteChange(benchmark::State& state, const char* asset) {

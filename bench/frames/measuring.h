@@ -1,14 +1,16 @@
 #pragma once
 
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace bench {
 
@@ -21,29 +23,33 @@ inline double cpuSeconds() {
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * kNanosecond;
 }
 
-// A process can run the game only once, so each measurement gets its own. Nothing when it failed.
-template <typename Measure, typename Result = std::invoke_result_t<Measure>>
-requires std::is_trivially_copyable_v<Result> std::optional<Result> inOwnProcess(Measure measure) {
-  void* shared =
-      mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared == MAP_FAILED) return {};
+// A process can run the game only once, so each measurement gets its own.
+template <typename Record>
+requires std::is_trivially_copyable_v<Record> std::vector<Record> inOwnProcess(
+    const std::function<std::vector<Record>()>& measure) {
+  const auto close = [](FILE* file) { std::fclose(file); };
+  const std::unique_ptr<FILE, decltype(close)> file(std::tmpfile());
   std::cout.flush();
-  const pid_t child = fork();
+  const pid_t child = file ? fork() : -1;
   if (child == 0) {
     try {
-      new (shared) Result(measure());
-      std::_Exit(EXIT_SUCCESS);
+      const std::vector<Record> records = measure();
+      const size_t count = std::fwrite(records.data(), sizeof(Record), records.size(), file.get());
+      if (count == records.size() && std::fflush(file.get()) == 0) std::_Exit(EXIT_SUCCESS);
     } catch (const std::exception& error) {
       std::cerr << error.what() << '\n';
-      std::_Exit(EXIT_FAILURE);
     }
+    std::_Exit(EXIT_FAILURE);
   }
-  std::optional<Result> result;
-  if (int status = 0; child > 0 && waitpid(child, &status, 0) == child && status == 0) {
-    result = *static_cast<Result*>(shared);
+  if (int status = 0; child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+    throw std::runtime_error("a measurement failed");
   }
-  munmap(shared, sizeof(Result));
-  return result;
+  std::rewind(file.get());
+  std::vector<Record> records;
+  for (Record record; std::fread(&record, sizeof record, 1, file.get()) == 1;) {
+    records.push_back(record);
+  }
+  return records;
 }
 
 }  // namespace bench

@@ -2,19 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <utility>
 
 #include "applet/core/applet.h"
 #include "applet/core/scene_names.h"
 #include "desktop/folders.h"
+#include "desktop/power_on.h"
 #include "measuring.h"
 #include "replay/runner.h"
 
 namespace bench {
 namespace {
 
-// Start-up is measured as the time to the first picture.
-constexpr int kStartUpFrames = 1;
+constexpr int kPasses = 3;
 
 struct ScratchFolder {
   ScratchFolder() {
@@ -30,48 +29,52 @@ struct ScratchFolder {
   std::string path = std::filesystem::temp_directory_path() / "voltboy-bench-XXXXXX";
 };
 
-bool loadsStage(std::string_view scene) {
-  return scene == "StartReadyInit" || scene == "ReadyInit";
-}
-
-PlayTimes addScript(PlayTimes times, std::span<const std::string> scripts, size_t index,
-                    const engine::HostOptions& options) {
-  std::ifstream file(scripts[index]);
-  if (!file) throw std::runtime_error("cannot read " + scripts[index]);
+std::vector<Frame> playScript(const std::string& path, const engine::HostOptions& options) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
   const replay::Script script = replay::parseScript(file);
 
+  desktop::discardStandardOutput();
   desktop::HeadlessGame game(options);
+  std::vector<Frame> frames;
   std::string_view scene;
   double began = cpuSeconds();
   const replay::Step* unmet = replay::run(game, script, [&] {
     if (options.drawing) game.host().window();
-    const double ended = cpuSeconds();
-    const double seconds = ended - std::exchange(began, ended);
-    ++times.frames;
-    times.total += seconds;
-    if (game.frame() > kStartUpFrames && seconds > times.slowest.seconds) {
-      times.slowest = {seconds, index, game.frame(), scene};
-    }
-    if (loadsStage(scene)) times.slowestStageLoad = std::max(times.slowestStageLoad, seconds);
+    frames.push_back({.seconds = cpuSeconds() - began, .number = game.frame(), .scene = scene});
     scene = sceneName(game.applet().ctrlFunc);
+    began = cpuSeconds();
   });
-  if (unmet) throw std::runtime_error(scripts[index] + " did not reach " + unmet->until);
-  return times;
+  if (unmet) throw std::runtime_error(path + " did not reach " + unmet->until);
+  return frames;
+}
+
+std::vector<Frame> playAll(std::span<const std::string> scripts, bool drawing) {
+  const ScratchFolder saves;
+  const engine::HostOptions options{
+      .assetsDir = desktop::findAssets(""), .saveDir = saves.path, .drawing = drawing};
+  std::vector<Frame> frames;
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    for (Frame frame : inOwnProcess<Frame>([&] { return playScript(scripts[i], options); })) {
+      frame.script = i;
+      frames.push_back(frame);
+    }
+  }
+  return frames;
 }
 
 }  // namespace
 
-PlayTimes playThrough(std::span<const std::string> scripts, bool drawing) {
-  const ScratchFolder saves;
-  const engine::HostOptions options{
-      .assetsDir = desktop::findAssets(""), .saveDir = saves.path, .drawing = drawing};
-  PlayTimes times;
-  for (size_t i = 0; i < scripts.size(); ++i) {
-    const auto sum = inOwnProcess([&] { return addScript(times, scripts, i, options); });
-    if (!sum) throw std::runtime_error("the play-through failed");
-    times = *sum;
+std::vector<Frame> timeFrames(std::span<const std::string> scripts, bool drawing) {
+  std::vector<Frame> frames = playAll(scripts, drawing);
+  for (int pass = 1; pass < kPasses; ++pass) {
+    const std::vector<Frame> again = playAll(scripts, drawing);
+    if (again.size() != frames.size()) throw std::runtime_error("the passes differ in length");
+    for (size_t i = 0; i < frames.size(); ++i) {
+      frames[i].seconds = std::min(frames[i].seconds, again[i].seconds);
+    }
   }
-  return times;
+  return frames;
 }
 
 }  // namespace bench
