@@ -37,6 +37,9 @@ at_title() { [[ $(od -An -td4 -j200 -N4 voltboy/database2 2>/dev/null) -eq 1 ]];
 
 is_black() { [[ $(xwd -silent -id "$window" | convert xwd:- -crop "$1" -format '%[max]' info:) == 0 ]]; }
 
+[[ $("$game" --version) == "Voltboy "[0-9]* && $("$game" --help) == *--save-dir* ]] ||
+  fail "no version or no help"
+
 mkdir gz
 refuses assets "$game" --assets "$scratch"
 refuses window env -u DISPLAY "$game"
@@ -91,11 +94,12 @@ choose_marine() {
 }
 readonly kStageSelectField=295+15 kLifeGaugeRim=400+637
 
-"$game" &
+"$game" --save-dir elsewhere &
 pid=$!
 await find_window
 xdotool windowfocus --sync "$window"
 await tap_until $kStageSelectField 4060F8 z
+[[ -f elsewhere/database2 ]] || fail "nothing is saved in the folder that was named"
 await choose_marine
 await tap_until $kLifeGaugeRim FFFFFF z
 

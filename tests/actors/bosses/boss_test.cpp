@@ -143,6 +143,8 @@ void BossTest::watch(int frames, Keys keys) {
     if (applet().bossTask) poses.insert(boss().reqAnim);
     std::erase(known_, nullptr);
     applet().gtManager.forEach([&](GENERAL_TASK& task) {
+      const GT_PARAM& p = *task.param;
+      if (p.hitSide == HitSide::kEnemy && (p.eventBits & EventBit::kHurts)) harmful.insert(p.chara);
       if (std::ranges::find(known_, &task, &ActorRef::get) != known_.end()) return;
       known_.emplace_back(&task);
       ++made[task.param->chara];

@@ -42,6 +42,7 @@ class BossTest : public CoreTest {
   }
   std::set<int> poses;      // of the boss
   std::map<int, int> made;  // actors that appeared, by character
+  std::set<int> harmful;    // characters that could have hurt the hero
 
   // Waits for play to end, and answers the scene that takes over.
   std::string sceneAfterPlay();

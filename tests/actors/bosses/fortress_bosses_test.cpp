@@ -9,6 +9,36 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using FortressBosses = BossTest;
 
+TEST_F(FortressBosses, EachCanHurtTheHeroAndStandsStillWithTime) {
+  using namespace Chara;
+  const std::vector<int> kThreats[] = {{kDragon, kDragonShot},
+                                       {kBlockPair},
+                                       {kTank, kTankShot},
+                                       {kTurret, kTurretShot},
+                                       {kGormMachine, kGormMachineShot},
+                                       {kGormPhantom, kGormPhantomShot}};
+  for (int stage = Stage::kFortress1; stage < kStageCount; ++stage) {
+    SCOPED_TRACE(stage);
+    const std::vector<int>& threats = kThreats[stage - Stage::kFortress1];
+    enterFortressBoss(stage);
+    watchUntil([&] { return testing::Value(harmful, IsSupersetOf(threats)); });
+
+    const auto places = [&] {
+      std::vector<std::pair<fix8, fix8>> all;
+      for (const int chara : threats) {
+        for (const auto* task : findAll(chara)) all.emplace_back(task->param->x, task->param->y);
+      }
+      return all;
+    };
+    fireTimeFreeze();
+    step();
+    const auto before = places();
+    step(Key::kNone, 30);
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(boss().hp, kFullLife);
+  }
+}
+
 TEST_F(FortressBosses, TheDragonBreathesAtItsMouthsLevelAndOnlyItsHeadIsHurt) {
   enterFortressBoss(Stage::kFortress1);
   const int home = boss().pixelX();
@@ -72,6 +102,11 @@ TEST_F(FortressBosses, TheTankShellsAHeroInFrontAndDropsHelmetsOnOneBehind) {
   EXPECT_EQ(made[Chara::kTankShot], 0);
   EXPECT_EQ(made[Chara::kTankHelmet], 2);
   EXPECT_EQ(applet().bossTask->child[2]->param->y, boss().y - px(25));
+
+  const ActorRef helmet = findAll(Chara::kTankHelmet).back();
+  EXPECT_GT(strike(helmet, Weapon::kBuster), 0);
+  watch(2);
+  EXPECT_FALSE(helmet);
 
   EXPECT_EQ(strikeBoss(Weapon::kBoomerang), 4);
   beatWith(Weapon::kBuster);

@@ -80,13 +80,15 @@ TEST_F(BossOutcomes, ABossThatFallsAfterTheHeroHasBurstClearsNothing) {
 }
 
 TEST_F(BossOutcomes, AFullPoolStopsNoFight) {
-  for (int stage = 0; stage < kStageCount; ++stage) {
-    SCOPED_TRACE(stage);
+  for (int run = 0; run < 3 * kStageCount; ++run) {
+    const int stage = run % kStageCount;
+    const int fullFrom = 5 + 10 * (run / kStageCount);  // before an attack, or in the middle of it
+    SCOPED_TRACE(testing::Message() << "stage " << stage << ", full from frame " << fullFrom);
     enterBoss(stage);
     std::vector<GENERAL_TASK*> fillers;
     for (int i = 0; i < 200; ++i) {
       const StateFunc idle = [](GENERAL_TASK*) { return kStay; };
-      if (i >= 5) {
+      if (i >= fullFrom) {
         while (auto* task = applet().gtManager.Entry(Group::kObject, nullptr, idle, nullptr)) {
           fillers.push_back(task);
         }

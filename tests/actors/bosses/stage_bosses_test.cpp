@@ -41,6 +41,8 @@ TEST_F(StageBosses, EachGoesThroughAllItsStatesAndFallsToItsWeakness) {
       for (const int shot : c.shots) EXPECT_GT(made[shot], 0) << shot << " in bout " << bout;
     }
     EXPECT_EQ(std::ssize(poses), c.states) << testing::PrintToString(poses);
+    EXPECT_THAT(harmful, testing::IsSupersetOf(c.shots));
+    EXPECT_THAT(harmful, testing::Contains(boss().chara));
 
     watch(20);
     watchUntil([] { return !boss().guard && !boss().invincible(); });

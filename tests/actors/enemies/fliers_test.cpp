@@ -108,6 +108,15 @@ TEST_F(Fliers, TheBatIsProofWhileItHangsAndGoesBackUpAfterABite) {
   EXPECT_TRUE(bat.guard);
 }
 
+TEST_F(Fliers, TheBatSleepsUntilTheHeroIsWithinHalfAScreen) {
+  begin(room(), {.x = 92});
+  const GT_PARAM& bat = place(Chara::kBat, 92 + 128, 88);
+  step(Key::kNone, 100);
+  EXPECT_EQ(bat.reqAnim, 0);
+  hero().x += px(1);
+  untilPose(bat, 2);
+}
+
 TEST_F(Fliers, TheFishLeapsFromBelowTheViewAgainAndAgain) {
   begin();
   const GT_PARAM& fish = place(Chara::kFish, 200, 224);

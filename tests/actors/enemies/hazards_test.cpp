@@ -110,6 +110,11 @@ TEST_F(Hazards, ThePressSlamsDownRestsAndIsHauledBack) {
   EXPECT_EQ(stepUntil([&] { return press.vy < 0; }), 1 + 14 + 1);
   EXPECT_EQ(stepUntil([&] { return press.pixelY() == 112; }), 39);
   EXPECT_EQ(newest(Chara::kPress).y, press.y);
+
+  begin(room(), {.stage = Stage::kFortress2, .x = kHeroX});
+  place(Chara::kPress, kHeroX + 48, 111);
+  step(Key::kNone, 5);
+  EXPECT_EQ(count(Chara::kPressBlock2), 1);
 }
 
 TEST_F(Hazards, TheMortarFiresSixFlatShellsThenSixSteepOnes) {

@@ -36,6 +36,15 @@ TEST_F(Walkers, TheSnailKeepsToItsLedgeAndRunsOnceItsShellIsOff) {
   EXPECT_EQ(snail.pixelY(), 128);
 }
 
+TEST_F(Walkers, TheSnailTurnsAtWalls) {
+  begin(room({".........#....#.", "################", "", ""}));
+  const GT_PARAM& snail = place(Chara::kSnail, 200);
+  step(Key::kNone, 30);
+  const std::vector<int> path = trace(Key::kNone, 60, [&] { return snail.pixelX(); });
+  EXPECT_NEAR(std::ranges::min(path), 160 + 7, 3);
+  EXPECT_NEAR(std::ranges::max(path), 224 - 7, 3);
+}
+
 TEST_F(Walkers, AFrozenOneStillHurtsAndCanBeHurt) {
   begin();
   applet().timeStopOn = true;

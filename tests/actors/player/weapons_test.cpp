@@ -1,4 +1,5 @@
 #include "actors/enemy_test.h"
+#include "applet/stage/test_stages.h"
 #include "data/weapon_menu.h"
 
 namespace {
@@ -83,6 +84,48 @@ TEST_F(Weapons, AMissIsGivenBackEvenWhenThePoolHasRoomForNothingElse) {
       EXPECT_EQ(shots(), 0);
       EXPECT_GE(energy(), 0);
     }
+  }
+}
+
+TEST_F(Weapons, OnlySoManyAreOutAtOnceAndAFlipTakesThemAway) {
+  for (const auto& [weapon, most] : {std::pair<int, int>{Weapon::kBubble, 2},
+                                     {Weapon::kTornado, 3},
+                                     {Weapon::kBoomerang, 4},
+                                     {Weapon::kShield, 1},
+                                     {Weapon::kBlade, 3},
+                                     {Weapon::kBomb, 1},
+                                     {Weapon::kItem1, 1},  // three, but only one to a press
+                                     {Weapon::kItem2, 1},
+                                     {Weapon::kItem3, 1}}) {
+    SCOPED_TRACE(weapon);
+    arm(weapon, room(test_stages::kHole).screen(0, 1, 1), 20);
+    applet().NV_DATA[Save::kAutoFire] = true;
+    EXPECT_EQ(std::ranges::max(trace(Key::kShot, 8, shots)), most);
+    ASSERT_GT(count(Chara::kVoltShot + weapon), 0);
+
+    hero().x = px(176);
+    hero().y = px(kBlockHeight - 2);
+    stepUntil([] { return applet().udScrollFlag != Flip::kNone; }, Key::kNone, 5);
+    step();
+    EXPECT_EQ(count(Chara::kVoltShot + weapon), 0);
+    stepUntil([] { return applet().udScrollFlag == Flip::kNone; });
+    EXPECT_EQ(shots(), 0);
+  }
+}
+
+TEST_F(Weapons, APressRefusedAsAShotLeavesTheViewFiresAllTheSame) {
+  for (const auto& [weapon, cost] :
+       {std::pair<int, int>{Weapon::kBubble, 4}, {Weapon::kBlade, 2}}) {
+    SCOPED_TRACE(weapon);
+    arm(weapon, TestStage().corridor(3));
+    GT_PARAM& leaving = fire();
+    step(Key::kNone, 3);
+    applet().playerShotCount = WeaponShotMaxTbl[weapon];
+    leaving.x = px(400);
+    step(Key::kShot);
+    EXPECT_EQ(spent(), 2 * cost);
+    EXPECT_EQ(shots(), WeaponShotMaxTbl[weapon]);
+    EXPECT_LT(newest(Chara::kVoltShot + weapon).pixelX(), kHeroX + 24);
   }
 }
 
@@ -324,6 +367,19 @@ TEST_F(SupportItems, TheCrawlerHopsToAWallClimbsItAndRestsOnTop) {
   EXPECT_NEAR(crawler.pixelY(), 128 + 12, 2);
   EXPECT_EQ(untilPose(crawler, 2), 12);
   EXPECT_EQ(spent(), (frames + 12) / 5 * 8);
+  untilNoShots();
+}
+
+TEST_F(SupportItems, ASledWithoutRoomAndACrawlerWithoutEnergyVanish) {
+  arm(Weapon::kItem2, walledRoom(), 190);
+  EXPECT_EQ(fire().reqAnim, 1);
+  untilNoShots();
+  EXPECT_EQ(spent(), 0);
+
+  arm(Weapon::kItem3);
+  energy() = 3;
+  EXPECT_EQ(untilPose(fire(), 2), 5);
+  EXPECT_EQ(energy(), 0);
   untilNoShots();
 }
 

@@ -48,6 +48,32 @@ TEST_P(PauseTest, EveryRowDoesWhatItSays) {
   EXPECT_EQ(fps(), 12);
 }
 
+TEST_P(PauseTest, EveryWayBackLeadsToPlayAndSavesNothing) {
+  walk("menu WeaponSelectCtrl back GameMainCtrl menu WeaponSelectCtrl ok GameMainCtrl");
+  walk("back GameOptionCtrl down down down");
+  walk(hasVibrator ? "down ok" : "ok");
+  walk("KeyConfigCtrl right back GameOptionCtrl down back GameMainCtrl");
+  EXPECT_EQ(applet().pad->mode, PAD_MODE_GAME);
+  EXPECT_EQ(savedWords(), Words{});
+  EXPECT_THAT(unlocksSent(), testing::IsEmpty());
+}
+
+TEST_P(PauseTest, EveryWayOutOfALostLifeLeadsBackIntoTheGame) {
+  loseLife();
+  if (inRush()) {
+    walk("GameOverCtrl");
+    step(Key::kNone, 35);
+    walk("ok MenuCtrl");
+  } else {
+    walk("GameContinueCtrl ok GameMainCtrl");
+    loseLife();
+    walk("GameContinueCtrl down ok StageSelectCtrl back MenuCtrl");
+  }
+  EXPECT_EQ(savedWords(), Words{});
+  EXPECT_THAT(unlocksSent(), testing::IsEmpty());
+  beginGame(mode());
+}
+
 INSTANTIATE_TEST_SUITE_P(ModesAndVibrators, PauseTest,
                          testing::Combine(testing::Range(0, 3), testing::Bool()));
 

@@ -7,6 +7,15 @@ namespace {
 
 using TitleTest = ScreensTest;
 
+class MenuRoutesTest : public ScreensTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    hasVibrator = GetParam();
+    bootToTitle();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Vibrator, MenuRoutesTest, testing::Bool());
+
 TEST_F(TitleTest, LeftAloneTheLogoOpeningAndTitleFollowEachOtherForEver) {
   boot();
   EXPECT_EQ(stepUntilScene(scene<&APPLET::OpeningInit>), 45 + 5 + 5 + 1);
@@ -44,8 +53,7 @@ TEST_F(TitleTest, TheOpeningComesAgainAfterGoingBackToTheTitle) {
   walk("OpeningCtrl");
 }
 
-TEST_F(TitleTest, TheQuitMenuKeepsTheCursorAndEndsOnlyOnYes) {
-  bootToTitle();
+TEST_P(MenuRoutesTest, TheQuitMenuKeepsTheCursorAndEndsOnlyOnYes) {
   walk("down back GameEndMenuCtrl down ok MenuCtrl back GameEndMenuCtrl back MenuCtrl");
   EXPECT_EQ(applet().menuCursor, 1);
   EXPECT_FALSE(game().hasEnded());
@@ -53,8 +61,7 @@ TEST_F(TitleTest, TheQuitMenuKeepsTheCursorAndEndsOnlyOnYes) {
   EXPECT_TRUE(game().hasEnded());
 }
 
-TEST_F(TitleTest, BackWalksEveryModeToTheTitleAndSavesNothing) {
-  bootToTitle();
+TEST_P(MenuRoutesTest, BackWalksEveryModeToTheTitleAndSavesNothing) {
   EXPECT_FALSE(applet().achievementResync);
   walk("ok GameModeSelectCtrl back MenuCtrl");
   const auto resync = applet().achievementResync;
@@ -77,6 +84,15 @@ TEST_F(TitleTest, BackWalksEveryModeToTheTitleAndSavesNothing) {
   EXPECT_EQ(savedWords(), Words{});
   EXPECT_EQ(serviceCalls("GooglePlayGamesSignIn"), 1);
   EXPECT_EQ(applet().achievementResync, resync) << "one thread in a run";
+}
+
+TEST_F(TitleTest, BackFromTheModesStartsTheTuneAgainIfItHasRunOut) {
+  bootToTitle();
+  walk("ok GameModeSelectCtrl");
+  stepUntil([] { return !applet().media.mediaInfo.GetPlay(); });
+  walk("down back MenuCtrl");
+  EXPECT_TRUE(applet().media.mediaInfo.GetPlay());
+  beginGame(Mode::kNormal);
 }
 
 TEST_F(TitleTest, EachModeContinuesItsOwnGameAndStartLeavesTheFileAlone) {
@@ -104,14 +120,13 @@ TEST_F(TitleTest, EachModeContinuesItsOwnGameAndStartLeavesTheFileAlone) {
   EXPECT_EQ(savedWords(), save);
 }
 
-TEST_F(TitleTest, OptionsWrapAndRepeatAndAreSavedOnLeaving) {
-  bootToTitle();
+TEST_P(MenuRoutesTest, OptionsWrapAndRepeatAndAreSavedOnLeaving) {
   walk("down ok OptionCtrl");
-  EXPECT_EQ(applet().menuItemCount, 4);
+  EXPECT_EQ(applet().menuItemCount, 4 + hasVibrator);
   step(Key::kRight, 6);  // once at the press, then in the fifth and sixth frames
   step();
   EXPECT_EQ(applet().NV_DATA[Save::kVolume], 0);
-  walk("left down ok down left");
+  walk(hasVibrator ? "left down down ok down left" : "left down ok down left");
   EXPECT_EQ(savedWords(), Words{});
   walk("back MenuCtrl");
   EXPECT_EQ(savedWords(), (Words{{0, 5}, {2, 0}, {49, 2}}));
@@ -125,8 +140,7 @@ TEST_F(TitleTest, AGameCanStartAfterLeavingTheOptionsWithOkAndBackTogether) {
   beginGame(Mode::kNormal);
 }
 
-TEST_F(TitleTest, OkKeepsAPadLayoutAndBackRestoresIt) {
-  bootToTitle();
+TEST_P(MenuRoutesTest, OkKeepsAPadLayoutAndBackRestoresIt) {
   walk("down ok OptionCtrl up ok KeyConfigCtrl left down ok OptionCtrl");
   EXPECT_EQ(savedWords(), (Words{{48, 5}}));
   walk("up ok KeyConfigCtrl right up");
