@@ -14,6 +14,7 @@ class RewardsTest : public ScreensTest {
  protected:
   void SetUp() override {
     builtAssets = true;
+    hasVibrator = true;  // The play-throughs have none.
     boot();
   }
 

@@ -1,14 +1,19 @@
 // The stage select, the castle intro and the fortress map.
+#include <tuple>
+
 #include "applet/screens/screens_test.h"
 
 namespace {
 
-class StageChoiceTest : public ScreensTest {
+class StageChoiceTest : public ScreensTest,
+                        public testing::WithParamInterface<std::tuple<int, bool>> {
  protected:
-  void continueWith(int stagesCleared, int mode = Mode::kNormal) {
-    writeSave(cleared(stagesCleared, mode));
+  static int mode() { return std::get<0>(GetParam()); }
+  void continueWith(int stagesCleared) {
+    hasVibrator = std::get<1>(GetParam());
+    writeSave(cleared(stagesCleared, mode()));
     bootToTitle();
-    beginGame(mode);
+    beginGame(mode());
   }
   // The map as the first clear of a fortress stage opens it.
   void openMapAfterClearing(int stage) {
@@ -19,7 +24,7 @@ class StageChoiceTest : public ScreensTest {
   }
 };
 
-TEST_F(StageChoiceTest, EveryCellLeadsToItsStageAndTheCentreIsLocked) {
+TEST_P(StageChoiceTest, EveryCellLeadsToItsStageAndTheCentreIsLocked) {
   continueWith(7);
   walk("ok");
   step(Key::kNone, 20);
@@ -39,8 +44,8 @@ TEST_F(StageChoiceTest, EveryCellLeadsToItsStageAndTheCentreIsLocked) {
   }
 }
 
-TEST_F(StageChoiceTest, TheCastleIntroPlaysOnceAndIsSavedWithTheNextSave) {
-  continueWith(8, Mode::kHard);
+TEST_P(StageChoiceTest, TheCastleIntroPlaysOnceAndIsSavedWithTheNextSave) {
+  continueWith(8);
   step(Key::kOk);
   walk("SC_GormAnimInit");
   stepUntilScene(scene<&APPLET::GormStageSelectCtrl>);
@@ -50,14 +55,15 @@ TEST_F(StageChoiceTest, TheCastleIntroPlaysOnceAndIsSavedWithTheNextSave) {
   EXPECT_EQ(applet().menuCursor, 0);
 
   walk("back StageSelectCtrl ok GormStageSelectCtrl back StageSelectCtrl back MenuCtrl");
-  EXPECT_FALSE(savedWords().contains(73));
-  beginGame(Mode::kHard);
-  EXPECT_TRUE(savedWords().contains(73));
+  const int introSeenWord = mode() == Mode::kHard ? 73 : 24;
+  EXPECT_FALSE(savedWords().contains(introSeenWord));
+  beginGame(mode());
+  EXPECT_TRUE(savedWords().contains(introSeenWord));
   walk("ok GormStageSelectCtrl");
 }
 
-TEST_F(StageChoiceTest, TheMapOffersTheStagesReachedAndEveryExitComesBackToIt) {
-  continueWith(9, Mode::kHard);
+TEST_P(StageChoiceTest, TheMapOffersTheStagesReachedAndEveryExitComesBackToIt) {
+  continueWith(9);
   walk("ok GormStageSelectCtrl ok right right ok GameMainCtrl");
   EXPECT_EQ(applet().stageNo, Stage::kFortress2);
 
@@ -72,12 +78,13 @@ TEST_F(StageChoiceTest, TheMapOffersTheStagesReachedAndEveryExitComesBackToIt) {
     loseLife();
     comeBackBy("GameContinueCtrl down ok");
   }
+  if (mode() == Mode::kNormal) return;  // which has no game over
   loseLife();
   step(Key::kNone, 35);
   comeBackBy("GameOverCtrl ok");
 }
 
-TEST_F(StageChoiceTest, WithAllSixClearedTheCursorStaysOnTheLastPath) {
+TEST_P(StageChoiceTest, WithAllSixClearedTheCursorStaysOnTheLastPath) {
   continueWith(14);
   openMapAfterClearing(Stage::kFortress5);
   EXPECT_EQ(applet().menuCursor, 5);
@@ -86,5 +93,8 @@ TEST_F(StageChoiceTest, WithAllSixClearedTheCursorStaysOnTheLastPath) {
   step(Key::kOk);
   EXPECT_EQ(applet().stageNo, Stage::kFortress6);
 }
+
+INSTANTIATE_TEST_SUITE_P(ModesAndVibrators, StageChoiceTest,
+                         testing::Combine(testing::Range(0, 2), testing::Bool()));
 
 }  // namespace
