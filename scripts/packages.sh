@@ -1,10 +1,11 @@
-# Sourced by run.sh, test.sh and bench/run.sh: the Debian packages they need, and the means to get them.
+# Sourced by the other scripts: the Debian packages they need, and the means to get them.
 
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev
   libvorbis-dev libcli11-dev nlohmann-json3-dev fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libgmock-dev zlib1g-dev clang-format xvfb xauth xdotool
   x11-apps imagemagick sox)
 BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool)
+TIDY_PACKAGES=(clang-tidy libgtest-dev libgmock-dev zlib1g-dev libbenchmark-dev)
 
 install_packages() {
   if ! command -v apt-get >/dev/null; then

@@ -21,6 +21,7 @@ void Lib_TaskManager::addScene(int id, TaskObject* task) {
 
 void Lib_TaskManager::runTasks() {
   // By index, since an update may change the list.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0; i < tasks.size(); ++i) tasks[i]->update();
 }
 

@@ -16,7 +16,7 @@ inline constexpr int kGormRoomOrder = 30;
 // When a dropping boss is given its animation 1.
 enum class BossDrop { kUnchanged, kOnLanding, kThroughout };
 
-struct StageBoss {
+struct BossEntrance {
   int chara;
   int x, y;  // where it appears
   int landingY;
@@ -26,7 +26,7 @@ struct StageBoss {
 };
 
 // By stage.
-inline constexpr std::array<StageBoss, kBossStageCount> kStageBosses = {{
+inline constexpr std::array<BossEntrance, kBossStageCount> kStageBosses = {{
     {Chara::kMarineBoss, 4550, 1060, 1152, BossDrop::kUnchanged, 1, 0},
     {Chara::kSkyBoss, 5066, 580, 672, BossDrop::kOnLanding, 2, 1},
     {Chara::kSwiftBoss, 2246, 3700, 3776, BossDrop::kOnLanding, 2, 1},

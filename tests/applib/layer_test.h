@@ -9,7 +9,7 @@
 #include "platform/engine/headless_host.h"
 #include "platform/engine/node.h"
 #include "platform/engine/run_loop.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 #include "support/test_png.h"
 
 /// A game layer that listens to touches, with no task on it and no assets.
@@ -26,7 +26,7 @@ class LayerTest : public testing::Test {
   /// What the window shows at a design point, whose y counts upwards.
   uint32_t colorAt(int x, int y) { return host.windowPixel(x, 719 - y); }
 
-  ScratchAssets assets;
+  ScratchFolder assets;
   engine::HeadlessHost host{{.assetsDir = assets.path()}};
   engine::Node* layer = engine::runLoop().scene();
   tamo_lib::Lib_MultiInput* input = tamo_lib::Lib_MultiInput::getInstance();

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <set>
 
@@ -8,6 +7,7 @@
 #include "actor/sheet_slots.h"
 #include "core/section.h"
 #include "data/resources.h"
+#include "support/scratch_folder.h"
 
 namespace content {
 namespace {
@@ -45,8 +45,6 @@ std::vector<Color> decode(const fs::path& file, int& width) {
 
 class Pictures : public testing::Test {
  protected:
-  ~Pictures() override { fs::remove_all(root); }
-
   void write(const std::string& text) { writeText(source, kPreamble + text); }
 
   std::string mistakeIn(const std::string& text) {
@@ -59,8 +57,8 @@ class Pictures : public testing::Test {
     return "no mistake";
   }
 
-  const fs::path root =
-      fs::temp_directory_path() / ("voltboy_pictures_" + std::to_string(getpid()));
+  const ScratchFolder folder;
+  const fs::path root = folder.path();
   const Project project{root / "content", root / "assets", root / "generated"};
   const fs::path source = project.contentDir / "a.pic";
 };

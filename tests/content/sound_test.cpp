@@ -3,7 +3,7 @@
 #include "core/section.h"
 #include "sound/encode.h"
 #include "sound/recipe.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 
 namespace content::sound {
 namespace {
@@ -134,7 +134,7 @@ TEST(Recipe, ALoopsEndRunsIntoItsStart) {
 
 TEST(SoundSection, TheGameHasEverySoundAndNoClashes) {
   EXPECT_THAT(soundSection().check({VOLTBOY_SOURCE_DIR "/content", {}, {}}), testing::IsEmpty());
-  const ScratchAssets nothing;
+  const ScratchFolder nothing;
   EXPECT_THAT(soundSection().check({nothing.path(), {}, {}}),
               testing::IsSupersetOf({HasSubstr("effect 133"), HasSubstr("music 21")}));
 }

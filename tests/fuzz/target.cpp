@@ -8,7 +8,7 @@
 #include "applet/core/applet.h"
 #include "applib/virtual_pad.h"
 #include "desktop/power_on.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +24,7 @@ void require(bool condition, const char* promise) {
 }
 
 const std::string& scratchAssets() {
-  static const ScratchAssets assets;
+  static const ScratchFolder assets;
   if (fs::is_empty(assets.path())) {
     fs::copy(VOLTBOY_ASSETS_DIR "/", assets.path(), fs::copy_options::recursive);
     fs::remove_all(assets.path() + "/sound");

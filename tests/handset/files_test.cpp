@@ -5,7 +5,7 @@
 
 #include "handset/file_manager.h"
 #include "platform/engine/headless_host.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class Files : public testing::Test {
     return text;
   }
 
-  ScratchAssets assets;
+  ScratchFolder assets;
   engine::HeadlessHost host{{.assetsDir = assets.path()}};
   FILE_MANAGER files;
 };

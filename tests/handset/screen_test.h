@@ -12,7 +12,7 @@
 #include "platform/engine/headless_host.h"
 #include "platform/engine/node.h"
 #include "platform/engine/run_loop.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 #include "support/test_png.h"
 
 /// The handset screen in a window, and a picture of 3 x 2 pixels to draw on it. Each colour is the
@@ -67,7 +67,7 @@ class ScreenTest : public testing::Test {
     return rows;
   }
 
-  ScratchAssets assets;
+  ScratchFolder assets;
   engine::HeadlessHost host;
   const engine::Bitmap* window = nullptr;  // as of the last endFrame()
   tamo_lib::Lib_Render_Manager* render = tamo_lib::Lib_Render_Manager::getInstance();

@@ -16,7 +16,7 @@
 #include "data/resources.h"
 #include "data/stages.h"
 #include "replay/script.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ class Playthrough : public testing::Test {
   }
 
  private:
-  ScratchAssets folder_;
+  ScratchFolder folder_;
 };
 
 TEST_F(Playthrough, NormalFromAnEmptyFolderToTheEnding) {

@@ -108,7 +108,7 @@ void GENERAL_TASK::BossDie() {
     p.bossDeathCount = rush ? kRushDeathStart : kDeathStart;
     for (const int i : {0, 1}) {
       GENERAL_TASK* blaze = makeDeathEffect(*this, kBlaze, rush || i == 0 ? -20 : -4);
-      if (blaze) blaze->param->work[1] = i;  // The second one jitters.
+      if (blaze) blaze->param->work[Work::kOrbCircling] = i;  // The second one jitters.
       applet->bossDeathFx[i] = blaze;
     }
   } else if (p.bossDeathCount == kFastRing) {

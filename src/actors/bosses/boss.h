@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/core/actor_view.h"
+#include "actors/core/shared_words.h"
 
 /// A place in a stage, in pixels.
 struct WorldPoint {
@@ -46,7 +47,7 @@ struct StageBoss : BossActor {
   void dying() {}
   void knockedOut() {}
 
-  bool onShow() const { return p.work[1] == 0; }
+  bool onShow() const { return p.work[Work::kBossRole] == 0; }
   /// One frame of the stage's introduction or of the ending's roll call.
   void present(int landingAnim, int framesBeforePose) const;
 };

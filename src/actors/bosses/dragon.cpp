@@ -30,7 +30,7 @@ struct DragonPiece : BossActor {
 
   enum Start { kNew, kMoving, kSetUp };
   int32_t& started = p.work[0];
-  int32_t& role = p.work[1];
+  int32_t& role = p.work[Work::kBossRole];
 
   // False while time stands still.
   bool awake() {
@@ -54,8 +54,7 @@ struct Body : DragonPiece {
 };
 
 struct Head : DragonPiece {
-  enum Intro { kChasing, kStopRequested, kRoaring };  // The scroll's end requests the stop.
-  int32_t& intro = p.work[2];
+  int32_t& intro = p.work[Work::kDragonIntro];  // The scroll's end requests the stop.
   int32_t& deathCount = p.work[2];
   int32_t& reversed = p.work[3];  // Sinking in the chase, retreating in the fight.
   int32_t& home = p.work[4];      // The bob's middle height in the chase, an x in the fight.
@@ -107,13 +106,13 @@ struct Head : DragonPiece {
   }
 
   void chase() {
-    if (intro == kStopRequested) {
-      intro = kRoaring;
+    if (intro == DragonIntro::kStopRequested) {
+      intro = DragonIntro::kRoaring;
       p.vx = 0;
       self.playSound(Sound::kRefill);
     }
     bob();
-    if (intro == kRoaring) roar();
+    if (intro == DragonIntro::kRoaring) roar();
     if (heroDying()) p.vy = 0;
   }
 

@@ -8,7 +8,7 @@ struct GormActor : BossActor {
 
   enum Role { kOverCastle, kMachine, kArriving, kPhantom, kBeaten };
   int32_t& started = p.work[0];
-  int32_t& role = p.work[1];
+  int32_t& role = p.work[Work::kBossRole];
 
   /// Another actor of Gorm's, facing right, at a point in world pixels. Null when the pool is full.
   GENERAL_TASK* makeGorm(int chara, Role newRole, int anim, int x, int y) const;

@@ -74,8 +74,8 @@ struct Lava : StageBoss {
   enum Pose { kThrowing = 3, kWaiting, kBoiling, kWindingUp, kDashing, kStopping, kTurning };
   int32_t& started = p.work[0];
   int32_t& countdown = p.work[2];
-  int32_t& targetX = p.work[3];
-  int32_t& weaving = p.work[4];  // Set by the collision pass when a sticky bomb meets the dash.
+  int32_t& targetX = p.work[Work::kLavaTargetX];
+  int32_t& weaving = p.work[Work::kLavaWeaving];  // Set when a sticky bomb meets the dash.
   int32_t& weaveStep = p.work[5];
   int32_t& weaveCentre = p.work[6];
 

@@ -136,7 +136,7 @@ uint16_t GENERAL_TASK::GTS_PR_SteelL_Lift() { return Belt{*this}.frame(); }
 uint16_t GENERAL_TASK::GTF_S_Steel_Tama() { return shotFrame(AimedShot<px(18)>{*this}); }
 
 uint16_t GENERAL_TASK::GTS_O_Steel_Lift() {
-  firstFrame(param->work[0]);
+  firstFrame(param->work[Work::kStep]);
   if (!FreezeEnemy2()) ActionSub();
   return kStay;
 }

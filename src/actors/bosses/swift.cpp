@@ -55,7 +55,7 @@ struct Swift : StageBoss {
   int32_t& timer = p.work[3];
   int32_t& hasThrown = p.work[4];
   int32_t& highJump = p.work[5];
-  int32_t& deflected = p.work[6];  // Set by the collision pass.
+  int32_t& deflected = p.work[Work::kSwiftDeflected];  // Set by the collision pass.
   int32_t& frozenFrames = p.work[7];
 
   void dying() {

@@ -1,6 +1,7 @@
 // The collision pass: shots against enemies, enemies against the hero, pick-ups and spikes.
 #include <algorithm>
 
+#include "actors/core/shared_words.h"
 #include "actors/player/hero.h"
 #include "applet/core/applet.h"
 
@@ -67,7 +68,7 @@ bool isBlasting(const GT_PARAM& bomb) {
 
 // The weapon in the hero's hand counts, not the one that fired the shot.
 int damageColumn(int weapon, const GT_PARAM& shot) {
-  const int chargeLevel = shot.work[3];
+  const int chargeLevel = shot.work[Work::kFlameLevel];
   if (weapon == Weapon::kFlame && chargeLevel == 1) return DamageColumn::kFlameLevel1;
   if (weapon == Weapon::kFlame && chargeLevel == 2) return DamageColumn::kFlameLevel2;
   if (weapon == Weapon::kBomb &&
@@ -79,7 +80,7 @@ int damageColumn(int weapon, const GT_PARAM& shot) {
 
 void stopBomb(GT_PARAM& bomb) {
   bomb.StopMove();
-  bomb.work[1] = 0;
+  bomb.work[Work::kBombFuse] = 0;
   bomb.reqAnim = BombAnim::kStopped;
   bomb.guard = 1;
 }
@@ -87,7 +88,7 @@ void stopBomb(GT_PARAM& bomb) {
 void useUp(GENERAL_TASK& shot) {
   GT_PARAM& p = *shot.param;
   if (isCirclingShield(p)) {
-    p.work[1] = 1;  // It ends itself.
+    p.work[Work::kShieldUsedUp] = 1;  // It ends itself.
     return;
   }
   shot.markForRemoval();
@@ -100,10 +101,10 @@ void bombFeedsLavaBoss(GT_PARAM& bomb, GT_PARAM& boss) {
   constexpr int kStokedFrames = 18;
   if (bomb.reqAnim == BombAnim::kFlying) {
     stopBomb(bomb);
-    if (boss.reqAnim != kLavaBossDash) boss.work[3] = kStokedFrames;
+    if (boss.reqAnim != kLavaBossDash) boss.work[Work::kLavaTargetX] = kStokedFrames;
   } else if (isBlasting(bomb)) {
     bomb.reqAnim = BombAnim::kStopped;
-    boss.work[3] = kStokedFrames;
+    boss.work[Work::kLavaTargetX] = kStokedFrames;
   } else {
     return;
   }
@@ -141,7 +142,7 @@ void bombBreaksLavaDash(GENERAL_TASK& bomb, GENERAL_TASK& boss) {
   p.guard = 1;
   p.clearEvents(EventBit::kAction);
   p.hitWeapon = Weapon::kNone;
-  p.work[4] = 1;
+  p.work[Work::kLavaWeaving] = 1;
 }
 
 void bombMeetsArmour(GENERAL_TASK& shot, GENERAL_TASK& being) {
@@ -173,6 +174,10 @@ void bombMeetsArmour(GENERAL_TASK& shot, GENERAL_TASK& being) {
 
 // Sends a shot into the step or animation in which its own state function lets it glance off.
 void deflect(GT_PARAM& shot) {
+  constexpr int kDeflectedAnim = 1;
+  constexpr int kShieldDeflectedAnim = 3;
+  constexpr int kBubbleDeflectedStep = 3;
+  constexpr int kBoomerangFlyingStep = 2;
   switch (shot.chara) {
     case Chara::kVoltShot:
       shot.vx = -shot.vx;
@@ -181,32 +186,32 @@ void deflect(GT_PARAM& shot) {
     case Chara::kRollingBubble:
       shot.vx = 0;
       shot.vy = px(-22);
-      shot.work[0] = 3;
-      shot.work[2] = 1;
+      shot.work[Work::kStep] = kBubbleDeflectedStep;
+      shot.work[Work::kBubbleDeflected] = 1;
       break;
     case Chara::kTornadoVolley:
       shot.StopMove();
-      shot.reqAnim = 1;
+      shot.reqAnim = kDeflectedAnim;
       break;
     case Chara::kBoomerang:
       shot.vx = -shot.vx >> 2;
       shot.vy = px(-35);
-      shot.reqAnim = 1;
-      shot.work[0] = 2;
+      shot.reqAnim = kDeflectedAnim;
+      shot.work[Work::kStep] = kBoomerangFlyingStep;
       break;
     case Chara::kChargedFlame:
-      shot.work[4] = 1;
+      shot.work[Work::kFlameDeflected] = 1;
       break;
     case Chara::kOrbitShield:
       shot.StopMove();
       shot.dir = Dir::kRight;
-      shot.work[0] = 2;
-      shot.reqAnim = 3;
+      shot.work[Work::kStep] = ShieldStep::kDeflected;
+      shot.reqAnim = kShieldDeflectedAnim;
       break;
     case Chara::kAimedBlade:
       shot.vx = shot.dir == Dir::kLeft ? px(-9) : px(9);
       shot.vy = px(-18);
-      shot.work[2] = 1;
+      shot.work[Work::kBladeDeflected] = 1;
       break;
     default:
       return;
@@ -222,7 +227,7 @@ void bounce(GENERAL_TASK& shot, GENERAL_TASK& being) {
     deflect(*shot.param);
     shot.playSound(Sound::kDeflect);
   }
-  if (being.param->chara == Chara::kSwiftBoss) being.param->work[6] = 1;
+  if (being.param->chara == Chara::kSwiftBoss) being.param->work[Work::kSwiftDeflected] = 1;
 }
 
 void shotHitsEnemy(GENERAL_TASK& shot, GENERAL_TASK& being) {
@@ -254,7 +259,7 @@ void enemyHitsHero(APPLET& game, GT_PARAM& enemy, GENERAL_TASK& player) {
   const EnemyRow* row = enemyRow(enemy.chara);
   if (game.stageClearState || p.guard || (!borrowed && !row)) return;
 
-  if (enemy.chara == Chara::kBat) enemy.work[3] = 1;  // It flies off.
+  if (enemy.chara == Chara::kBat) enemy.work[Work::kBatHasBitten] = 1;  // It flies off.
   const int damage = (borrowed ? kBorrowedShotDamage : row->contactDamage) + modeDamage(game);
   // Many blows in one frame must not wrap the byte round to life.
   p.hp = std::max(p.hp - damage, INT8_MIN);

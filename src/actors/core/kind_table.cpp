@@ -86,7 +86,7 @@ StateFunc firstStateOf(int kind) {
     case Kind::kMole:                    return state<&T::GTS_E_Mole>;
     case Kind::kJellyfish:               return state<&T::GTS_E_Jellyfish>;
     case Kind::kBouncer:                 return state<&T::GTS_E_Bouncer>;
-    case Kind::kExplosion:               return state<&T::GTS_E_Exprosion>;
+    case Kind::kExplosion:
     case Kind::kExplosion2:              return state<&T::GTS_E_Exprosion>;
     case Kind::kMarineBoss:              return state<&T::GTS_E_Dirudidid>;
     case Kind::kMarineBubble:            return state<&T::GTS_S_Marine_Awa>;

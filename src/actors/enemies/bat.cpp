@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "actors/core/shared_words.h"
 #include "actors/enemies/enemy.h"
 
 namespace {
@@ -16,10 +17,10 @@ constexpr fix8 kDiagonalSlack = 143;
 struct Bat : Enemy {
   enum Pose { kHanging, kUnfolding, kFlying };
   int32_t& started = p.work[0];
-  int32_t& hasBitten = p.work[3];  // Set by the collision pass.
+  int32_t& hasBitten = p.work[Work::kBatHasBitten];  // Set by the collision pass.
   int32_t& returning = p.work[4];
   int32_t& awake = p.work[6];
-  int32_t& hangTimer = p.exWork[3];
+  int32_t& hangTimer = placement();
 
   void start() {
     fold();

@@ -1,4 +1,5 @@
 // Explosions, sparks, death orbs, splinters and water.
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 
 namespace {
@@ -17,11 +18,11 @@ bool circle(GENERAL_TASK& orb) {
   GT_PARAM& p = *orb.param;
   int32_t& step = p.work[3];
   if (step >= std::ssize(kCirclingSteps)) return false;
-  const int sign = p.work[2] ? -1 : 1;
+  const int sign = p.work[Work::kOrbMirrored] ? -1 : 1;
   p.vx = sign * kCirclingSteps[step].vx;
   p.vy = sign * kCirclingSteps[step].vy;
   ++step;
-  if (p.work[1] == 1 && !orb.heroDying()) {
+  if (p.work[Work::kOrbCircling] == 1 && !orb.heroDying()) {
     step = 0;
     p.reqAnim = 0;
   }
@@ -54,7 +55,7 @@ uint16_t GENERAL_TASK::GTS_E_Spark2() {
 
 uint16_t GENERAL_TASK::GTS_E_Die() {
   const APPLET& game = *applet;
-  const bool circling = param->work[1] != 0;
+  const bool circling = param->work[Work::kOrbCircling] != 0;
   if (circling && !circle(*this)) return kRemove;
 
   const bool waiting = game.stageNo == Stage::kFortress4 && game.bossIntroOn &&

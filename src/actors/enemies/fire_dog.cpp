@@ -79,8 +79,9 @@ struct FireDog : Enemy {
   }
 
   void breathe() {
+    constexpr int kOtherFlameAnim = 1;
     GENERAL_TASK* flame = makeShot(Chara::kFireDogShot, -10, -21);
-    if (++flames % 2 == 0 && flame) flame->param->reqAnim = 1;
+    if (++flames % 2 == 0 && flame) flame->param->reqAnim = kOtherFlameAnim;
     if (flames < burstLength) return;
     p.reqAnim = kResting;
     p.clearEvents(EventBit::kAction);

@@ -17,7 +17,8 @@ void setEntryFlag(std::vector<MAP_LIST<MAP_ENTRY>>& lists, const GT_PARAM& p, ui
 uint16_t GENERAL_TASK::GTS_Item() {
   GT_PARAM& p = *param;
   int32_t& age = p.work[0];
-  firstFrame(p.work[1]);
+  int32_t& started = p.work[1];
+  firstFrame(started);
   if (p.has(StateBit::kTaken)) {
     setEntryFlag(applet->itemTakenCopy, p, 1);  // Not even a restart brings it back.
     return kRemove;

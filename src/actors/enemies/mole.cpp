@@ -1,6 +1,7 @@
 // The mole bores up or down through the screen: fast in the ground, slowly while it breaks out.
 // It is two actors: a digger that feels for the ground, and the body that the hero sees and shoots.
 
+#include "actors/core/shared_words.h"
 #include "actors/enemies/enemy.h"
 
 namespace {
@@ -12,9 +13,9 @@ enum Pose { kDiggerUp, kDiggerDown, kBodyUp, kBodyDown };
 struct Digger : Enemy {
   enum Phase { kBoring, kBreakingOut };  // and clear of the ground after that
   int32_t& started = p.work[0];
-  int32_t& slot = p.work[1];
+  int32_t& slot = p.work[Work::kMoleSlot];
   int32_t& phase = p.work[5];
-  int32_t& delay = p.exWork[3];
+  int32_t& delay = placement();
   ActorRef& body = self.child[0];
   const int down = p.reqAnim == kDiggerDown ? 1 : -1;
   bool dug = false;

@@ -1,5 +1,6 @@
 // The mortar fires six flat shells, raises its barrel, fires six steep ones, and lowers it again.
 
+#include "actors/core/shared_words.h"
 #include "actors/enemies/enemy.h"
 
 namespace {
@@ -31,8 +32,7 @@ struct Mortar : Enemy {
 
   void fire(bool steep) {
     if (GENERAL_TASK* shell = makeShot(Chara::kMortarShot, p.forward(steep ? 8 : -1), 2)) {
-      int32_t& steepArc = shell->param->work[2];
-      steepArc = steep;
+      shell->param->work[Work::kMortarShellSteep] = steep;
     }
     self.playSound(Sound::kEnemyShot);
     if (++shells < kShellsPerVolley) return;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "actors/core/shared_words.h"
 #include "actors/player/hero.h"
 #include "applet/core/applet.h"
 
 namespace {
 
-constexpr int kShieldThrownStep = 2;
 constexpr int kShieldDrop = 12;
 
 // Pixels above the hero's feet at which a shot starts, for the shots that ride along.
@@ -35,13 +35,13 @@ std::optional<int> muzzleHeight(int chara) {
 void bringShotsAlong(APPLET& game, const GT_PARAM& rider) {
   if (!game.lastShot[0]) return;
   GT_PARAM& newest = *game.lastShot[0]->param;
-  if (newest.chara == Chara::kOrbitShield && newest.work[0] != kShieldThrownStep) {
+  if (newest.chara == Chara::kOrbitShield && newest.work[Work::kStep] != ShieldStep::kDeflected) {
     newest.x = rider.x;
     newest.y = rider.y + px(kShieldDrop);
   }
 
   const std::optional<int> height = muzzleHeight(newest.chara);
-  const int age = newest.work[7];
+  const int age = newest.work[Work::kShotAge];
   if (!height || age != 1) return;
   const fix8 y = rider.y - px(*height);
 

@@ -1,4 +1,5 @@
 // The hero is knocked back, or dies.
+#include "actors/core/shared_words.h"
 #include "actors/player/hero.h"
 #include "applet/core/applet.h"
 
@@ -79,8 +80,8 @@ void crackle(GENERAL_TASK& player) {
   for (int i = 0; i < 2; ++i) {
     GENERAL_TASK* orb = createOrb(player, i, 16 * i - 20, kFastOrbAnim);
     if (!orb) continue;
-    orb->param->work[1] = 1;
-    orb->param->work[2] = i;
+    orb->param->work[Work::kOrbCircling] = 1;
+    orb->param->work[Work::kOrbMirrored] = i;
   }
 }
 

@@ -1,6 +1,7 @@
 // The hero fires his weapons; and the buster's shot.
 #include <algorithm>
 
+#include "actors/core/shared_words.h"
 #include "actors/player/hero.h"
 #include "applet/core/applet.h"
 
@@ -40,8 +41,6 @@ constexpr std::array<fix8, 3> kVolleySpeeds = {1280, 1936, 2816};
 
 // The energy it takes to let go of each level of the flame's charge.
 constexpr std::array<int, 3> kFlameNeeds = {0, 48, 80};
-constexpr int kFlameReleased = 1;
-constexpr int kFlameCancelled = 3;
 
 bool hasEnergy(const APPLET& game, int weapon) {
   return weapon == Weapon::kBuster || game.WeaponEnergy[weapon] > 0;
@@ -141,14 +140,14 @@ void releaseTrigger(APPLET& game, GT_PARAM& p) {
   game.flameCharging = false;
   game.flameChargeLevel = 0;
 
-  int32_t& order = charge->param->work[1];
-  const int level = std::clamp(charge->param->work[3], 0, 2);
+  int32_t& order = charge->param->work[Work::kFlamePhase];
+  const int level = std::clamp(charge->param->work[Work::kFlameLevel], 0, 2);
   if (game.playerShotCount > 1) {
-    order = kFlameCancelled;
+    order = FlamePhase::kCancelled;
   } else if (game.WeaponEnergy[Weapon::kFlame] < kFlameNeeds[level]) {
     charge->markForRemoval();
   } else {
-    order = kFlameReleased;
+    order = FlamePhase::kReleased;
     p.poseTimer = kPoseFrames;
     p.set(StateBit::kShooting);
   }

@@ -1,6 +1,7 @@
 // The hero as a beam: arriving in a stage, using teleporters, and leaving after the boss.
 #include <algorithm>
 
+#include "actors/core/shared_words.h"
 #include "actors/player/hero.h"
 #include "applet/core/applet.h"
 #include "applib/device_system.h"
@@ -224,7 +225,7 @@ uint16_t GENERAL_TASK::GTS_P_Clear() {
       if (!ScreenOutCheck(Edge::kTop)) break;
       // A circling shield must not stay behind.
       if (game.curWeapon == Weapon::kShield && game.lastShot[0]) {
-        game.lastShot[0]->param->work[2] = 1;
+        game.lastShot[0]->param->work[Work::kShieldHeroLeft] = 1;
       }
       pause = kPauseAfterLeaving;
       step = kPausing;

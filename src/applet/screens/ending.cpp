@@ -23,7 +23,6 @@ constexpr int kHeroY = 168;
 constexpr int kHeroLeavesFrame = 693;
 constexpr _AEERect kHeroBox{160, 120, 200, 80};
 constexpr _AEERect kWindow{24, 72, 128, 96};
-constexpr _AEERect kWholeScreen{0, 0, kScreenSize, kScreenSize};
 constexpr _AEERect kBand{0, 88, kScreenSize, 64};
 
 struct Point {

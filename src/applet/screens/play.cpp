@@ -1,6 +1,7 @@
 // The play screen: one frame of the stage, and the gauges over it.
 #include <optional>
 
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 #include "applib/virtual_pad.h"
 #include "data/gauges.h"
@@ -28,7 +29,7 @@ void wipeSavedProgress(APPLET& applet) {
 void beamHeroOut(APPLET& applet) {
   if (applet.playerTask) applet.playerTask->stateFunc = state<&GENERAL_TASK::GTS_P_Clear>;
   applet.hero().reqAnim = HeroAnim::kBeamOut;
-  applet.hero().work[0] = 0;
+  applet.hero().work[Work::kStep] = 0;
   applet.playSound(Sound::kConfirm);
 }
 

@@ -1,6 +1,7 @@
 // Where boss fights begin, and the introductions that lead into them.
 #include "data/boss_rooms.h"
 
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 #include "data/doors.h"
 
@@ -11,11 +12,8 @@ enum DropStep { kAppear, kDrop, kPose, kFillGauge, kFight };
 
 constexpr fix8 kDropSpeed = px(18);
 constexpr int kDropAnim = 1;
+constexpr int kCraftLidAnim = 1;
 constexpr int kGaugeFillSpeed = 2;
-
-// The work words in which a boss keeps its step and its part in the fight.
-constexpr int kStepWord = 0;
-constexpr int kFightWord = 1;
 
 // The order numbers of the fortress's boss rooms.
 constexpr int kBlockPairRoom = 17;
@@ -43,14 +41,14 @@ void endIntroduction(APPLET& applet) {
   applet.enablePlaySoftKeys();
 }
 
-void bringIn(APPLET& applet, const StageBoss& entrance) {
+void bringIn(APPLET& applet, const BossEntrance& entrance) {
   applet.createBoss(entrance.chara, entrance.x, entrance.y, Dir::kLeft);
-  applet.boss().work[kFightWord] = 1;
+  applet.boss().work[Work::kBossRole] = 1;
   applet.gtManager.Caller();
   applet.bossStartState = kDrop;
 }
 
-void dropAndPose(APPLET& applet, const StageBoss& entrance) {
+void dropAndPose(APPLET& applet, const BossEntrance& entrance) {
   GT_PARAM& boss = applet.boss();
   switch (applet.bossStartState) {
     case kDrop:
@@ -151,15 +149,15 @@ void APPLET::Map_G6_BossStartCheck() {
   for (int layer : {1, 0}) {
     bossTask = EnemyCreate(0, Chara::kGormPhantom, 1728, 672, Dir::kRight);
     if (!bossTask) continue;
-    if (layer == 1) boss().reqAnim = 1;
-    boss().work[kFightWord] = 2;
+    if (layer == 1) boss().reqAnim = kCraftLidAnim;
+    boss().work[Work::kBossRole] = 2;
     bossTask->drawPri = layer;
   }
   beginIntroduction(*this);
 }
 
 void APPLET::VsBossStart() {
-  const StageBoss& entrance = kStageBosses[stageNo];
+  const BossEntrance& entrance = kStageBosses[stageNo];
   if (bossStartState == kAppear) bringIn(*this, entrance);
   dropAndPose(*this, entrance);
 }
@@ -169,7 +167,7 @@ void APPLET::Map_G5_VsBossStart() {
     Map_G_VsBossStart();
     return;
   }
-  StageBoss entrance = kStageBosses[kRematchStages[warpPad]];
+  BossEntrance entrance = kStageBosses[kRematchStages[warpPad]];
   entrance.x = kRematchX + (warpPad == kFloodedPad ? kBlockWidth : 0);
   entrance.y = kRematchY;
   entrance.landingY = kArenaFloorY;
@@ -203,8 +201,8 @@ void APPLET::Map_G6_VsBossStart() {
     LifeDrawCharge();
   } else if (bossStartState == kStars) {
     GT_PARAM& phantom = boss();
-    phantom.work[kFightWord] = 3;
-    phantom.work[kStepWord] = 0;
+    phantom.work[Work::kBossRole] = 3;
+    phantom.work[Work::kStep] = 0;
     phantom.hp = kFullLife;
     StarBackDrawInit(1, 0, 1);
     bossIntroOn = false;

@@ -2,6 +2,7 @@
 // along the stage's path.
 #include <algorithm>
 
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 #include "data/boss_rooms.h"
 
@@ -166,7 +167,7 @@ void APPLET::Map_AutoScroll_C() {
 void APPLET::Map_G1_ScrollStop() {
   if (bossFightOn || !dragonFight || viewLeft() <= kChaseEndX) return;
   setViewLeft(kChaseEndX);
-  boss().work[2] = 1;
+  boss().work[Work::kDragonIntro] = DragonIntro::kStopRequested;
   bossFightOn = true;
   media.playAsStock(Music::kBoss, kPlayLooping);
 }

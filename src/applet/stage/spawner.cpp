@@ -1,5 +1,6 @@
 // Enemies and items appear as the view's leading edge reaches them; generators send waves at the
 // hero while he is in their stretch.
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 #include "data/spawn_tables.h"
 
@@ -24,6 +25,7 @@ constexpr Pass kRightEdge = {{232, 280}, {280, 296}, {248, 296}};
 constexpr Pass kLeftEdge = {{-40, 8}, {-56, -40}, {-56, -8}};
 constexpr Pass kWholeView = {{-24, 264}, {-24, 264}, {-24, 264}};
 
+constexpr int kMoleDiggingDownAnim = 1;
 constexpr int kParameterWord = 3;  // of exWork
 constexpr int kGeneratorUnit = 128;
 constexpr int kDropInterval = 20;
@@ -121,8 +123,8 @@ void fillSwarm(APPLET& applet, int link) {
         applet.EnemyCreate(link, Chara::kMole, applet.hero().pixelX() + (slot + 1) * kChipSize,
                            applet.viewTop() + (fromBelow ? kBlockHeight : 0), Dir::kLeft);
     if (!mole) continue;
-    if (!fromBelow) mole->param->reqAnim = 1;
-    mole->param->work[1] = slot;
+    if (!fromBelow) mole->param->reqAnim = kMoleDiggingDownAnim;
+    mole->param->work[Work::kMoleSlot] = slot;
     mole->param->exWork[kParameterWord] = applet.random.randMT() % (kMaxMoleDelay + 1);
     applet.swarmSlot[slot] = 1;
   }

@@ -1,4 +1,5 @@
 // The fifth fortress stage: eight pads lead to rematches, and then one to Gorm's machine.
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 #include "data/boss_rooms.h"
 #include "data/doors.h"
@@ -10,8 +11,7 @@ constexpr int kPadRoom = 0;
 constexpr int kClearedRoom = 40;
 constexpr int kClearedRoomY = 2 * kBlockHeight;
 
-constexpr int kPadWord = 1;    // of a teleporter's work words
-constexpr int kFightWord = 1;  // of a boss's
+constexpr int kPadWord = 1;  // of a teleporter's work words
 constexpr int kMachineEntranceAnim = 10;
 
 GENERAL_TASK* createTeleporter(APPLET& applet, int x, int y, int pad) {
@@ -99,7 +99,7 @@ void APPLET::Map_G5_Warp_End() {
 void APPLET::Map_G5_BossCleate() {
   createBoss(Chara::kGormMachine, 176, 416, Dir::kRight);
   GT_PARAM& machine = boss();
-  machine.work[kFightWord] = 1;
+  machine.work[Work::kBossRole] = 1;
   machine.reqAnim = kMachineEntranceAnim;
   media.playAsStock(Music::kBoss, kPlayLooping);
 }

@@ -60,9 +60,10 @@ std::shared_ptr<engine::Node> makeAchievementsView(engine::Size size) {
           kHeadingSize, kAmber, {0, kHeadingY});
   const size_t rows = (list.size() + 1) / 2;
   for (size_t i = 0; i < list.size(); ++i) {
+    const bool left = i < rows;
     addRow(*view, list[i],
-           {i < rows ? -kColumnGap / 2 - kPlateWidth : kColumnGap / 2,
-            kFirstRowY - kRowPitch * static_cast<float>(i % rows)});
+           {left ? -kColumnGap / 2 - kPlateWidth : kColumnGap / 2,
+            kFirstRowY - kRowPitch * static_cast<float>(left ? i : i - rows)});
   }
   addText(*view, "Press any key to go back", kTextSize, kUnlit, {0, kHintY});
   return view;

@@ -13,7 +13,7 @@ void RunLoop::reset(Size deviceSize, bool drawing) {
 
 void RunLoop::runFrame() {
   // By index: an update may schedule further nodes.
-  for (size_t i = 0; i < scheduled_.size(); ++i) {
+  for (size_t i = 0; i < scheduled_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (scheduled_[i]) scheduled_[i]->update(frameInterval_);
   }
   std::erase(scheduled_, nullptr);

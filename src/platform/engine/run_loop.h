@@ -18,7 +18,6 @@ class RunLoop {
 
   bool hasView() const { return !viewName_.empty(); }
   void createView(std::string name) { viewName_ = std::move(name); }
-  const std::string& viewName() const { return viewName_; }
 
   // The whole design area shows, scaled by one factor, with bars where the aspects differ.
   void setDesignResolution(Size size) { visibleSize_ = size; }

@@ -1,12 +1,9 @@
 #include "platform/engine/system.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-
-#include "platform/engine/run_loop.h"
 
 namespace engine {
 namespace {
@@ -18,8 +15,6 @@ void printLine(std::string_view source, std::string_view message) {
 }
 
 }  // namespace
-
-int64_t clockMilliseconds() { return std::llround(runLoop().elapsedSeconds() * 1000); }
 
 uint32_t randomWord() { return static_cast<uint32_t>(sharedEngine()); }
 

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-// The length of all the frames run so far, so that a headless run reads the same times as a real
-// one.
-int64_t clockMilliseconds();
-
 // The shared MT19937 engine: its next 32-bit value, and its next value below 2^31.
 uint32_t randomWord();
 int32_t randomNumber();

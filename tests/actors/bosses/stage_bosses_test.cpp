@@ -55,7 +55,7 @@ TEST_F(StageBosses, EachGoesThroughAllItsStatesAndFallsToItsWeakness) {
 
 TEST_F(StageBosses, OnShowEachDropsInAndStrikesItsPose) {
   start(room());
-  for (const StageBoss& entrance : kStageBosses) {
+  for (const BossEntrance& entrance : kStageBosses) {
     SCOPED_TRACE(entrance.chara);
     applet().createBoss(entrance.chara, heroX(), 0, Dir::kLeft);
     watchUntil([&] { return boss().reqAnim == entrance.poseAnim && boss().animEnded(); },

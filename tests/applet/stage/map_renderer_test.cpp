@@ -31,7 +31,7 @@ class MapRendererTest : public GameTest {
     std::vector<std::string> rows(16 * kChipSize);
     for (int y = 0; y < std::ssize(rows); ++y) {
       for (int x = 0; x < 8 * kChipSize; ++x) {
-        rows[y] += '0' + sheetColour(y / 16 * 8 + x / 16, x % 16, y % 16);
+        rows[y] += static_cast<char>('0' + sheetColour(y / 16 * 8 + x / 16, x % 16, y % 16));
       }
     }
     writeEntry(ggz::kChips + where.stage, test_png::picture(rows, paletteBytes(-1)));

@@ -7,7 +7,7 @@
 
 #include "platform/audio/formats.h"
 #include "support/audio_capture.h"
-#include "support/scratch_assets.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class AudioKit : public testing::Test {
     return sound;
   }
 
-  ScratchAssets assets;
+  ScratchFolder assets;
 };
 
 TEST_F(AudioKit, RepeatsASoundAsOftenAsItsLoopCountSays) {

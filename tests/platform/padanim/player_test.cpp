@@ -69,7 +69,7 @@ TEST_F(PadAnimation, PlacesItsCells) {
 }
 
 TEST_F(PadAnimation, RefusesBadProjects) {
-  const auto withCell = [](std::string cell) {
+  const auto withCell = [](const std::string& cell) {
     return R"({"packs":{"p":{"a":[[)" + cell + "]]}}}";
   };
   for (const std::string& text :

@@ -102,7 +102,7 @@ class Arrays {
   template <typename Values>
   std::string add(const std::string& type, const Values& values) {
     if (values.empty()) return "{}";
-    const std::string name = "k" + to_string(count_++);
+    std::string name = "k" + to_string(count_++);
     text_ += "constexpr " + type + " " + name + "[] = " + braced(values) + ";\n";
     return name;
   }

@@ -58,11 +58,13 @@ Canvas Inks::adopt(const Part& other, const std::string& swaps, const Palette* w
                    const Line& line) {
   if (other.trueColor && !part_.trueColor)
     line.fail("'" + other.name + "' fits only a 'direct' drawing");
-  const auto [from, to] = parseSwaps(swaps, line);
+  const Swaps keys = parseSwaps(swaps, line);
   const std::vector<Color>& colors = (wearing ? *wearing : other.palette).colors;
   return recolored(other.canvas, [&](int, int, uint8_t pixel) {
     const char key = pixel < other.palette.keys.size() ? other.palette.keys[pixel] : '.';
-    if (const size_t swap = from.find(key); swap != from.npos) return index(to[swap], line);
+    if (const size_t swap = keys.from.find(key); swap != std::string::npos) {
+      return index(keys.to[swap], line);
+    }
     return part_.trueColor ? collect(colors.at(pixel), line) : index(key, line);
   });
 }

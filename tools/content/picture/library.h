@@ -53,7 +53,7 @@ class PictureLibrary {
   const PictureFile& load(const std::filesystem::path& file);
 
   // The same for lines that were already read. `file` names them and anchors their imports.
-  const PictureFile& load(const std::filesystem::path& file, const std::vector<Line>& lines);
+  const PictureFile& load(const std::filesystem::path& path, const std::vector<Line>& lines);
 
  private:
   const PictureFile& import(const PictureFile& from, const Line& line);

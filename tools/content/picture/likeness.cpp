@@ -52,7 +52,7 @@ std::vector<std::string> findCopies(const Figures& sheets) {
   for (const auto& [name, sheet] : trimmed) {
     for (const auto& [otherName, other] : trimmed) {
       if (name == otherName || !repeats(sheet, other)) continue;
-      copies.push_back(name + " is a copy or recolour of " + otherName);
+      copies.push_back(std::string(name).append(" is a copy or recolour of ").append(otherName));
       break;
     }
   }

@@ -65,7 +65,7 @@ void addTeleporterRooms(Facts& facts) {
 
 void addStageBoss(Facts& facts) {
   const int stage = facts.stage;
-  const StageBoss& boss = kStageBosses[stage];
+  const BossEntrance& boss = kStageBosses[stage];
   facts.footings.push_back({"boss landing", {boss.x, boss.landingY + ScrollOffY[stage]}});
   facts.doorScreens = {StageDoorDataTbl[DoorRow::kFirstScreen][stage],
                        StageDoorDataTbl[DoorRow::kSecondScreen][stage]};

@@ -14,7 +14,7 @@ struct AimedBlade : WeaponShot {
   enum Step { kFired, kLaunched, kCruising };
   enum Aim { kAhead, kUp, kDown, kUpAhead, kDownAhead };
   int32_t& aim = p.work[1];
-  int32_t& deflected = p.work[2];  // Set by the collision pass.
+  int32_t& deflected = p.work[Work::kBladeDeflected];
 
   uint16_t frame() {
     if (game.ShotDie()) return kRemove;

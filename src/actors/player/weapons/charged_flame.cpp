@@ -16,11 +16,10 @@ constexpr std::array<Level, 3> kLevels = {
 constexpr int kLongestCharge = 21;
 
 struct ChargedFlame : WeaponShot {
-  enum Phase { kCharging, kReleased, kFlying, kCancelled };  // PlayerShot releases or cancels it.
-  int32_t& phase = p.work[1];
+  int32_t& phase = p.work[Work::kFlamePhase];  // PlayerShot releases or cancels it.
   int32_t& charge = p.work[2];
-  int32_t& level = p.work[3];
-  int32_t& deflected = p.work[4];
+  int32_t& level = p.work[Work::kFlameLevel];
+  int32_t& deflected = p.work[Work::kFlameDeflected];
   int32_t& leftHand = p.work[5];
   int16_t& energy = game.WeaponEnergy[Weapon::kFlame];
 
@@ -28,23 +27,24 @@ struct ChargedFlame : WeaponShot {
     if (playIsHeld()) return kStay;
     if (deflected) return finish();
     // A hero who could not let go of it, being frozen or hurt, may have changed weapon meanwhile.
-    if (phase == kCharging && game.curWeapon != Weapon::kFlame) phase = kCancelled;
+    if (phase == FlamePhase::kCharging && game.curWeapon != Weapon::kFlame)
+      phase = FlamePhase::kCancelled;
     if (step == 0) {
       step = 1;
-    } else if (phase == kCharging) {
+    } else if (phase == FlamePhase::kCharging) {
       grow();
-    } else if (phase == kCancelled) {
+    } else if (phase == FlamePhase::kCancelled) {
       game.flameCancel = true;
       endCharge();
       stopHumming();
       return kRemove;
     } else {
-      if (phase == kReleased) release();
+      if (phase == FlamePhase::kReleased) release();
       if (!leftHand) holdInHand();
       leftHand = 1;
       p.Move();
     }
-    if (phase == kCharging) hum();
+    if (phase == FlamePhase::kCharging) hum();
     animateAndAttack();
     return finishIfOutside(Edge::kSides);
   }
@@ -66,7 +66,7 @@ struct ChargedFlame : WeaponShot {
       if (energy >= kLevels[next].cost) {
         level = next;
       } else {
-        phase = kCancelled;
+        phase = FlamePhase::kCancelled;
       }
     }
     if (charge < kLongestCharge) ++charge;
@@ -85,7 +85,7 @@ struct ChargedFlame : WeaponShot {
     energy = energy > kLevels[level].cost ? energy - kLevels[level].cost : 0;
     ++game.playerShotCount;
     endCharge();
-    phase = kFlying;
+    phase = FlamePhase::kFlying;
   }
 
   void endCharge() {

@@ -7,16 +7,15 @@ namespace {
 constexpr fix8 kThrowSpeed = px(20);
 
 struct OrbitShield : WeaponShot {
-  enum Step { kFired, kWhole, kDeflected };
   enum Pose { kForming, kCircling, kThrown };
-  int32_t& usedUp = p.work[1];    // Set by the collision pass.
-  int32_t& heroLeft = p.work[2];  // Set when he beams out of the stage.
+  int32_t& usedUp = p.work[Work::kShieldUsedUp];      // Set by the collision pass.
+  int32_t& heroLeft = p.work[Work::kShieldHeroLeft];  // Set when he beams out of the stage.
 
   uint16_t frame() {
     if (game.ShotDie() || (heroDying() && hero().hp <= 0)) return kRemove;
-    if (step == kFired) {
-      step = kWhole;
-    } else if (step == kDeflected) {
+    if (step == ShieldStep::kFired) {
+      step = ShieldStep::kWhole;
+    } else if (step == ShieldStep::kDeflected) {
       flutterDown();
     } else {
       follow();

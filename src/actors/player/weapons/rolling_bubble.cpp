@@ -9,7 +9,7 @@ constexpr fix8 kRollSpeed = px(10);
 struct RollingBubble : WeaponShot {
   enum Step { kFired, kHopping, kLoose };
   int32_t& hasRolled = p.work[1];
-  int32_t& deflected = p.work[2];  // Set by the collision pass.
+  int32_t& deflected = p.work[Work::kBubbleDeflected];
 
   uint16_t frame() {
     if (game.ShotDie()) return kRemove;

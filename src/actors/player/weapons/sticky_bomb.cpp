@@ -26,7 +26,7 @@ constexpr Blast kBlasts[] = {
     {4, -5, 3, kSideBlast}};
 
 struct StickyBomb : WeaponShot {
-  int32_t& fuse = p.work[1];
+  int32_t& fuse = p.work[Work::kBombFuse];
   int32_t& explosionFrame = p.work[3];
   int32_t& justStuck = p.work[4];
   const bool isBlast = p.reqAnim >= kCoreBlast;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "actors/core/actor_view.h"
+#include "actors/core/shared_words.h"
 
 /// What the shots of the eight boss weapons share.
 struct WeaponShot : ActorView {
   using ActorView::ActorView;
 
-  int32_t& step = p.work[0];  ///< 0 in the frame it is fired.
+  int32_t& step = p.work[Work::kStep];  ///< 0 in the frame it is fired.
 
   /// Gives the hero this shot back to fire.
   uint16_t finish() const {
@@ -15,7 +16,7 @@ struct WeaponShot : ActorView {
   }
   /// A new shot rides along with a platform that carries the hero, which goes by its age.
   uint16_t growOlder() const {
-    int32_t& age = p.work[7];
+    int32_t& age = p.work[Work::kShotAge];
     if (age < 10) ++age;
     return kStay;
   }

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-/// An empty assets folder that lasts for one test.
-class ScratchAssets {
+/// An empty folder that lasts for one test.
+class ScratchFolder {
  public:
-  ScratchAssets() {
+  ScratchFolder() {
     if (mkdtemp(path_.data()) == nullptr) std::abort();
   }
-  ScratchAssets(const ScratchAssets&) = delete;
-  ScratchAssets& operator=(const ScratchAssets&) = delete;
-  ~ScratchAssets() { std::filesystem::remove_all(path_); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() { std::filesystem::remove_all(path_); }
 
   const std::string& path() const { return path_; }
 
@@ -26,5 +26,5 @@ class ScratchAssets {
   }
 
  private:
-  std::string path_ = std::filesystem::temp_directory_path() / "voltboy-assets-XXXXXX";
+  std::string path_ = std::filesystem::temp_directory_path() / "voltboy-test-XXXXXX";
 };

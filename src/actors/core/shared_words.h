@@ -1,0 +1,47 @@
+// Work words and steps that are set or read from outside the actor's own file: by its maker, the
+// collision pass or the stage. All others are named where the actor is written.
+#pragma once
+
+/// Indices into GT_PARAM::work.
+namespace Work {
+
+inline constexpr int kStep = 0;
+
+// The hero's shots.
+inline constexpr int kShotAge = 7;
+inline constexpr int kBladeDeflected = 2;
+inline constexpr int kBombFuse = 1;
+inline constexpr int kBubbleDeflected = 2;
+inline constexpr int kFlamePhase = 1;
+inline constexpr int kFlameLevel = 3;
+inline constexpr int kFlameDeflected = 4;
+inline constexpr int kShieldUsedUp = 1;
+inline constexpr int kShieldHeroLeft = 2;
+
+// Bosses.
+inline constexpr int kBossRole = 1;  ///< 0 in a stage boss that is only on show.
+inline constexpr int kDragonIntro = 2;
+inline constexpr int kLavaTargetX = 3;
+inline constexpr int kLavaWeaving = 4;
+inline constexpr int kSwiftDeflected = 6;
+
+// Enemies and effects.
+inline constexpr int kBatHasBitten = 3;
+inline constexpr int kMoleSlot = 1;
+inline constexpr int kMortarShellSteep = 2;
+inline constexpr int kOrbCircling = 1;
+inline constexpr int kOrbMirrored = 2;
+
+}  // namespace Work
+
+namespace FlamePhase {
+enum : int { kCharging, kReleased, kFlying, kCancelled };
+}
+
+namespace ShieldStep {
+enum : int { kFired, kWhole, kDeflected };
+}
+
+namespace DragonIntro {
+enum : int { kChasing, kStopRequested, kRoaring };
+}
