@@ -211,8 +211,8 @@ TEST(StageCompiler, NamesTheLineOfAMistake) {
   };
   for (const auto& [details, complaint] : cases) {
     EXPECT_THAT(
-        [&] {
-          Draft(Stage::kMarine, {{1, {}, '.'}}, details);
+        [&text = details] {
+          Draft(Stage::kMarine, {{1, {}, '.'}}, text);
         },
         testing::ThrowsMessage<SourceError>(HasSubstr(complaint)));
   }
