@@ -69,11 +69,11 @@ void drop(GENERAL_TASK& player) {
   }
 }
 
-// No further than a ceiling allows: with his head in one, the next wall test would eject him
-// sideways through the rock.
-void liftTo(GENERAL_TASK& player, fix8 y) {
+// No further than ceiling and floor allow: with his head or feet in one, the next wall test would
+// eject him sideways through the rock.
+void setOnto(GENERAL_TASK& player, fix8 y) {
   GT_PARAM& p = *player.param;
-  if (y < p.y) {
+  if (y != p.y) {
     const GT_PARAM before = p;
     p.oldY = p.y;
     p.vy = y - p.y;
@@ -89,7 +89,7 @@ void carry(GENERAL_TASK& player, const GT_PARAM& platform) {
   APPLET& game = *player.applet;
   GT_PARAM& p = *player.param;
   p.vy = 0;
-  liftTo(player, hero::platformTop(p));
+  setOnto(player, hero::platformTop(p));
   p.set(StateBit::kRiding);
   // Wind blows him off anything but a sled that goes its way.
   if (game.windPush != Wind::kNone && !(game.bossFightOn && hero::sledBeforeWind(game))) return;

@@ -326,6 +326,19 @@ TEST_F(SupportItems, AFloaterNeverPushesItsRiderIntoAnOverhang) {
   }
 }
 
+TEST_F(SupportItems, AFloaterLevelWithALedgeDoesNotSinkTheHeroIntoIt) {
+  constexpr int kLedgeX = 160, kLedgeY = kFloorY - 32;
+  arm(Weapon::kItem1, room({"..........######", "..........######", "################", "", ""}), 118);
+  fire().x = px(kLedgeX - 10);
+  hero().y = px(kLedgeY);
+  applet().windPush = Wind::kLeft;
+  while (shots() > 0) {
+    hero().x = px(kLedgeX + 4);
+    step();
+    ASSERT_LE(hero().pixelY(), kLedgeY);
+  }
+}
+
 TEST_F(SupportItems, AHeroWhoEndsUpOutsideTheStageLosesALife) {
   arm(Weapon::kItem2);
   hero().y += px(300);
