@@ -82,7 +82,8 @@ TEST_F(Score, MistakesAreToldWithFileAndLine) {
       {"tempo 0", "t.score:4: '0' is not a number"},
   };
   for (const auto& [source, message] : kMistakes) {
-    EXPECT_THAT([&] { read(source); }, ThrowsMessage<SourceError>(StartsWith(message)));
+    const auto mistake = [this, &text = source] { read(text); };
+    EXPECT_THAT(mistake, ThrowsMessage<SourceError>(StartsWith(message)));
   }
 }
 

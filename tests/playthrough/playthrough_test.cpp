@@ -59,7 +59,7 @@ class Playthrough : public testing::Test {
   }
 
   Run playWithoutADeath(const fs::path& script) {
-    const Run run = play(script);
+    Run run = play(script);
     EXPECT_THAT(run.scenes, Not(Contains("GameContinueInit"))) << script;
     return run;
   }
