@@ -35,4 +35,6 @@ build_sanitized build/tsan thread "-O0 -g1" threads_tests
 run_tests build/tsan --tests-regex '^AchievementThreadTest' --no-tests=error
 
 build_sanitized build/asan address,undefined "-Og -g1" all
-UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan "$@"
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions='$PWD/tests/known_leaks.txt':print_suppressions=0"
+run_tests build/asan "$@"

@@ -47,6 +47,5 @@ void APPLET::OptionDraw() {
 
 void APPLET::OptionEnd() {
   SaveDataBase();
-  titleHeroRequest = true;  // the back key forgets him if it comes together with OK on KEY CONFIG
   ctrlFunc = scene<&APPLET::MenuInit>;
 }

@@ -92,10 +92,9 @@ void APPLET::MenuInit() {
   menuInputLock = MenuLock::kOpen;
   fortressReturn = false;
   media.playAsStock(Music::kTitle, kPlayOnce);
-  if (titleHeroRequest) {
-    StartVoltboyCreate();
-    titleHeroRequest = false;
-  }
+  // Asked for or not: a hasty back key gets here without asking, and no game starts without him.
+  StartVoltboyCreate();
+  titleHeroRequest = false;
   ctrlFunc = scene<&APPLET::MenuCtrl>;
   drawFunc = scene<&APPLET::MenuDraw>;
   bgCtrlFunc = scene<&APPLET::BG_TitleInit>;

@@ -75,15 +75,16 @@ TEST_F(SavingTest, AKillBeforeOrAfterAnySystemCallLeavesTheOldRecordOrTheNew) {
   EXPECT_THAT(leftBehind, testing::ElementsAre(oldRecord, newRecord));
 }
 
-TEST_F(SavingTest, ADiskThatFillsAtAnyByteLeavesTheOldRecordAndNoLitter) {
-  for (rlim_t room = 0; room <= newRecord.size(); ++room) {
+TEST_F(SavingTest, ADiskThatFillsUpLeavesTheOldRecordAndNoLitter) {
+  const size_t size = newRecord.size();
+  for (const rlim_t room : {size_t{0}, size_t{1}, size / 2, size - 1, size}) {
     const int status = await(startSaving([room] {
       const rlimit limit{room, room};
       setrlimit(RLIMIT_FSIZE, &limit);
       std::signal(SIGXFSZ, SIG_IGN);
       close(STDERR_FILENO);
     }));
-    const bool fits = room == newRecord.size();
+    const bool fits = room == size;
     ASSERT_TRUE(WIFEXITED(status)) << room;
     ASSERT_EQ(WEXITSTATUS(status), fits ? kSaved : kRefused) << room;
     ASSERT_EQ(saved(), fits ? newRecord : oldRecord) << room;

@@ -140,6 +140,15 @@ TEST_F(TitleTest, AGameCanStartAfterLeavingTheOptionsWithOkAndBackTogether) {
   beginGame(Mode::kNormal);
 }
 
+TEST_F(TitleTest, AGameCanStartAfterLeavingTheRankingInItsFirstFrame) {
+  bootToTitle();
+  walk("ok GameModeSelectCtrl up ok FpsSpeedSelectCtrl ok ContinueSelectCtrl down");
+  stepUntilScene(scene<&APPLET::RankingInit>, Key::kOk);
+  step(Key::kBack);
+  walk("MenuCtrl");
+  beginGame(Mode::kNormal);
+}
+
 TEST_P(MenuRoutesTest, OkKeepsAPadLayoutAndBackRestoresIt) {
   walk("down ok OptionCtrl up ok KeyConfigCtrl left down ok OptionCtrl");
   EXPECT_EQ(savedWords(), (Words{{48, 5}}));
