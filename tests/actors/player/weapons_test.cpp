@@ -328,7 +328,8 @@ TEST_F(SupportItems, AFloaterNeverPushesItsRiderIntoAnOverhang) {
 
 TEST_F(SupportItems, AFloaterLevelWithALedgeDoesNotSinkTheHeroIntoIt) {
   constexpr int kLedgeX = 160, kLedgeY = kFloorY - 32;
-  arm(Weapon::kItem1, room({"..........######", "..........######", "################", "", ""}), 118);
+  arm(Weapon::kItem1, room({"..........######", "..........######", "################", "", ""}),
+      118);
   fire().x = px(kLedgeX - 10);
   hero().y = px(kLedgeY);
   applet().windPush = Wind::kLeft;
