@@ -108,7 +108,7 @@ class Surveyor {
       for (int frame = 0; frame < kFramesPerMove && !isLost(game_); ++frame) playFrame(game_, keys);
       noteItems();
 
-      const bool teleporting = game_.hero().reqAnim == HeroAnim::kBeam;
+      const bool teleporting = game_.hero().reqAnim == HeroAnim::kWarpOut;
       const bool arrived = game_.bossFightOn || game_.bossIntroOn || teleporting;
       reachedBoss_ |= arrived;
       if (arrived || isLost(game_)) {
