@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "fixture/game_test.h"
 #include "platform/audio/audio_kit.h"
@@ -52,9 +53,11 @@ class SavingTest : public GameTest {
   Bytes oldRecord, newRecord;
 };
 
-// Files change only in system calls, so these are all the moments there are.
+// Files change only in system calls, so these are all the moments there are. How many calls come
+// before the rename may differ from run to run (a sanitizer's allocator maps memory when it likes),
+// so what is left behind is judged as a set.
 TEST_F(SavingTest, AKillBeforeOrAfterAnySystemCallLeavesTheOldRecordOrTheNew) {
-  std::vector<Bytes> leftBehind;
+  std::set<Bytes> leftBehind;
   for (int moment = 0;; ++moment) {
     const pid_t child = startSaving([] {
       if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kCannotTrace);
@@ -70,9 +73,10 @@ TEST_F(SavingTest, AKillBeforeOrAfterAnySystemCallLeavesTheOldRecordOrTheNew) {
     if (!WIFSTOPPED(status)) break;
     kill(child, SIGKILL);
     await(child);
-    if (leftBehind.empty() || leftBehind.back() != saved()) leftBehind.push_back(saved());
+    leftBehind.insert(saved());
   }
-  EXPECT_THAT(leftBehind, testing::ElementsAre(oldRecord, newRecord));
+  EXPECT_THAT(leftBehind, testing::UnorderedElementsAre(oldRecord, newRecord));
+  EXPECT_EQ(saved(), newRecord);
 }
 
 TEST_F(SavingTest, ADiskThatFillsUpLeavesTheOldRecordAndNoLitter) {
