@@ -208,6 +208,9 @@ bool Lib_TouchButton::isTouchMulitMove(Input* input, bool anim, int) {
     track = trackFinger(input, anim);
   } else if (!holdSuppress) {
     claimForPlay(input, anim);
+  } else if (restsOnButton(input)) {
+    // The finger that closed a menu here is not a new press, however long it stays.
+    return false;
   }
   const bool held = track == Track::kGoesOn ? finishPoll(input, anim) : track == Track::kSlidOff;
   if (!held) holdSuppress = false;
@@ -257,6 +260,13 @@ void Lib_TouchButton::claimForPlay(Input* input, bool anim) {
     input->setTouchUse(candidate);
     claimIfInside(input, candidate, anim);
   }
+}
+
+bool Lib_TouchButton::restsOnButton(const Input* input) const {
+  for (int candidate = 0; candidate < kPlayFingers; ++candidate) {
+    if (input->isDown(candidate) && isTouch(input->getTouchPos(candidate))) return true;
+  }
+  return false;
 }
 
 /// Follows the claimed finger for one frame.

@@ -72,7 +72,8 @@ class Lib_TouchButton {
   bool pressed = false;   // the finger went down inside and has not left
   bool released = false;  // it was lifted inside
   bool longPress = false;
-  /// Keeps a finger that already rests on the button from acting in play.
+  /// Keeps a finger that already rests on the button from acting in play, until it has been lifted
+  /// or has left the button.
   bool holdSuppress = false;
 
  private:
@@ -85,6 +86,8 @@ class Lib_TouchButton {
   bool beginPoll(Input* input, bool anim);
   void claimIfInside(Input* input, int candidate, bool anim);
   void claimForPlay(Input* input, bool anim);
+  /// Is a finger that play may claim down inside the shape?
+  bool restsOnButton(const Input* input) const;
   Track trackFinger(Input* input, bool anim);
   bool finishPoll(Input* input, bool anim);
   void dropFinger(Input* input);

@@ -185,15 +185,20 @@ TEST_F(Pad, TheBackKeyAndAReturnFromTheBackgroundAreOnePressEach) {
 }
 
 TEST_F(Pad, ASuppressedButtonIsSilentUntilItsFingerHasBeenLifted) {
-  pad->set(PAD_MODE_GAME);
-  touchBegan(0, kOk);
-  poll();
-  pad->buttons[VirtualPad::kJump].holdSuppress = true;
-  EXPECT_EQ(poll(), 0U);
-  EXPECT_EQ(poll(), 0U);
-  touchEnded(0);
-  EXPECT_EQ(poll(), 0U);
-  EXPECT_EQ(keysOfOneTouch(kOk), KEY_JUMP);
+  // The finger pressed jump in play, or it pressed OK in a menu that closes into play.
+  for (const PadMode before : {PAD_MODE_GAME, PAD_MODE_MENU}) {
+    SCOPED_TRACE(before);
+    pad->set(before);
+    touchBegan(0, kOk);
+    poll();
+    pad->buttons[VirtualPad::kJump].holdSuppress = true;
+    pad->set(PAD_MODE_GAME);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(poll(), 0U);
+    touchEnded(0);
+    EXPECT_EQ(poll(), 0U);
+    EXPECT_EQ(keysOfOneTouch(kOk), KEY_JUMP);
+    pad->set(PAD_MODE_NONE);
+  }
 }
 
 TEST_F(Pad, TheAchievementsButtonOpensItsViewOncePerPress) {
