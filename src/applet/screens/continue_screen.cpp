@@ -41,6 +41,14 @@ void moveCursor(APPLET& applet) {
   applet.menuRedraw = true;
 }
 
+// The last stage's music must not come back with the restart.
+void stopForGood(APPLET& applet) {
+  applet.media.StopRequest(Music::kContinue);
+  applet.media.AllBgmStop();
+  applet.media.PlayControl();
+  applet.media.AllBgmStop();
+}
+
 }  // namespace
 
 void APPLET::GameContinueInit() {
@@ -78,7 +86,7 @@ void APPLET::GameContinueDraw() {
       leaveStage(*this);
       return;
     }
-    if (stageNo == Stage::kFortress6) media.AllBgmStop();  // the last stage has no music
+    if (stageNo == Stage::kFortress6) stopForGood(*this);
     ctrlFunc = scene<&APPLET::ReadyInit>;
   }
   drawCursor(*this, kCursorX, kCursorY + kRowHeight * menuCursor);

@@ -35,6 +35,7 @@ void leaveForStageSelect(APPLET& applet) {
 
 void leaveForTitle(APPLET& applet) {
   if (inBossRush(applet)) {
+    if (!applet.canVibrate) applet.playSound(Sound::kConfirm);  // cut off at once
     applet.media.AllStop();
     if (applet.canVibrate) applet.playSound(Sound::kMenuOpen);
     applet.ctrlFunc = scene<&APPLET::GameOverInit>;

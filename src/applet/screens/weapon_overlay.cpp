@@ -111,6 +111,7 @@ void drawCell(APPLET& applet, int weapon) {
   if (lit) applet.SetPalette(slot::kWeaponIcons + weapon, pal::kIconArm);
   applet.Draw(cellX(cell), y, 0, 0, kIconSize, kIconSize, slot::kWeaponIcons + weapon,
               ggz::kWeaponIcons + weapon);
+  if (cell == kTankSlot) return;  // the tank has no name
   applet.DrawImageFont(WeaponSlotName[cell], cellX(cell) + kNameOffsetX, y + kNameOffsetY,
                        FontAlign::kLeft, lit ? applet.fontPalRed.data() : nullptr);
 }
@@ -264,7 +265,9 @@ void APPLET::WeaponSelectInit() {
   srdtFunc = scene<&APPLET::SRDT_Back>;
   refillOn = false;
   overlayFigure = createFigure(*this);
-  for (int weapon = 0; weapon < kWeaponSlots; ++weapon) unlightIcon(*this, weapon);
+  for (int weapon = 0; weapon < kWeaponSlots; ++weapon) {
+    if (owns(*this, weapon)) unlightIcon(*this, weapon);
+  }
 
   ctrlFunc = scene<&APPLET::WeaponSelectCtrl>;
   drawFunc = ReturnTask;
