@@ -36,6 +36,9 @@ constexpr std::array<int, 2> kPrismBossBlockOpenChips = {29, 26};
 constexpr int kPlatformTopWord = 5;
 constexpr int kPlatformWord = 6;
 
+// Attributes above this mark chips that a closing door has taken.
+constexpr int kLastChipAttribute = 99;
+
 int doorData(const APPLET& applet, int row) { return StageDoorDataTbl[row][applet.stageNo]; }
 
 // Keeps the view from passing `x`, and notes the kind of door that stops it.
@@ -292,12 +295,12 @@ void APPLET::DoorProClauseSet_End() {
   doorCol = queryCol;
 }
 
-// The closed door becomes a wall.
+// The closed door becomes a wall: every marked chip of the column, whatever its mark.
 void APPLET::DoorProClauseEnd() {
   const int block = blockAtViewCentre(*this);
   if (block == kNoBlock) return;
   for (int i = 0; i < kBlockChips; i += kBlockColumns) {
-    if (chipAtb[block][i] == Chip::kClosingShutter) chipAtb[block][i] = Chip::kSolid;
+    if (chipAtb[block][i] > kLastChipAttribute) chipAtb[block][i] = Chip::kSolid;
   }
 }
 
