@@ -135,15 +135,26 @@ struct Room : BossActor {
     if (blockDestroyed) {
       blockDestroyed = 0;
       p.hp -= kLifePerBlock;
-      if (p.hp >= 1) wake(++current);
+      if (p.hp >= 1) {
+        wake(++current);
+      } else {
+        deathCount = 0;
+      }
     }
     if (p.hp < 1) {
-      if (deathCount == 1) game.gtManager.BossKnockDown();
-      shudder(deathCount);
+      collapse();
     } else if (startDelay > 0 && --startDelay == 0) {
       wake(0);
     }
     return kStay;
+  }
+
+  // The room goes down in its second frame of shaking.
+  void collapse() {
+    const bool begun = p.has(StateBit::kDeathBegun | StateBit::kDeathDone);
+    p.stateBits = begun ? StateBit::kDeathDone : StateBit::kDeathBegun;
+    if (begun && deathCount == 1) game.gtManager.BossKnockDown();
+    shudder(deathCount);
   }
 
   void build() {

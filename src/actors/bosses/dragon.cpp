@@ -43,11 +43,16 @@ struct DragonPiece : BossActor {
 };
 
 struct Body : DragonPiece {
+  int32_t& stopRequested = p.work[Work::kDragonIntro];  // Set by the head when the scroll ends.
   int32_t& halted = p.work[3];
 
   uint16_t frame() {
     if (!awake() || halted) return kStay;
     if (settingUp()) p.guard = 1;
+    if (stopRequested == DragonIntro::kStopRequested) {
+      stopRequested = DragonIntro::kChasing;
+      p.vx = 0;
+    }
     self.Common03();
     return kStay;
   }
@@ -109,6 +114,7 @@ struct Head : DragonPiece {
     if (intro == DragonIntro::kStopRequested) {
       intro = DragonIntro::kRoaring;
       p.vx = 0;
+      body.work[Work::kDragonIntro] = DragonIntro::kStopRequested;
       self.playSound(Sound::kRefill);
     }
     bob();
@@ -244,6 +250,7 @@ struct Approach : DragonPiece {
     head->param->hp = kFullLife;
     game.bossTask = head;
     head->child[0] = makePiece(kBody, kBodyAdvancing);
+    if (head->child[0]) head->child[0]->parent = head;
     return true;
   }
 };

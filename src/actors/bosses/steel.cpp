@@ -13,6 +13,7 @@ constexpr fix8 kVaultSpeed = 2704;
 constexpr int kPatienceFrames = 21;
 constexpr int kBeltFrames = 61;
 constexpr int kBeltFlashAlpha = 210;
+constexpr int kBelowTheRoom = 256;
 
 struct Jump {
   fix8 lift;
@@ -113,6 +114,7 @@ struct Belt : BossActor {
     game.GetBlockPos(p.pixelX() + 1, p.pixelY());
     const int left = game.queryCol * kBlockWidth;
     const int top = game.queryRow * kBlockHeight;
+    p.y = px(top + kBelowTheRoom);  // out of the way, under the floor
     for (const int i : {0, 1}) {
       self.child[i] = game.ObjCreate(Kind::kSteelLift, Chara::kSteelLift, ImageSet::kSteelLift,
                                      left + (i == 0 ? 24 : 232), top + 207, 0);

@@ -41,6 +41,9 @@ TEST_F(FortressBosses, EachCanHurtTheHeroAndStandsStillWithTime) {
 
 TEST_F(FortressBosses, TheDragonBreathesAtItsMouthsLevelAndOnlyItsHeadIsHurt) {
   enterFortressBoss(Stage::kFortress1);
+  const GENERAL_TASK* body = applet().bossTask->child[0];
+  EXPECT_EQ(body->parent.get(), applet().bossTask);
+  EXPECT_EQ(body->param->vx, 0) << "it stopped with the head";
   const int home = boss().pixelX();
   int mostFireballs = 0;
   for (int i = 0; i < 400; ++i) {
@@ -79,6 +82,11 @@ TEST_F(FortressBosses, FourteenPairsOfBlocksJoinAndHuntOneAfterAnother) {
     EXPECT_EQ(strike(block, Weapon::kBubble), kFullLife);
     watch(2);
   }
+  watchUntil([] { return boss().has(StateBit::kDeathBegun); });
+  EXPECT_FALSE(applet().stageClearState);
+  watch(1);
+  EXPECT_TRUE(boss().has(StateBit::kDeathDone));
+  EXPECT_TRUE(applet().stageClearState) << "the room goes down in its second frame of shaking";
   EXPECT_EQ(sceneAfterPlay(), "GormStageSelectInit");
 }
 

@@ -188,6 +188,8 @@ TEST_F(StageBosses, SteelJumpsAtAShotAndTurnsItsConveyorEvery62Frames) {
   EXPECT_FALSE(boss().onGround());
 
   ASSERT_EQ(count(Chara::kSteelLift), 2);
+  EXPECT_GE(find(Chara::kSteelController)->param->pixelY(), applet().viewTop() + 256)
+      << "the conveyor's keeper stays out of sight";
   const GT_PARAM& gear = *find(Chara::kSteelLift)->param;
   watchUntil([&] { return gear.reqAnim == 1; });
   EXPECT_EQ(watchUntil([&] { return gear.reqAnim == 0; }), 62);
