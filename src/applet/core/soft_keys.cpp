@@ -2,12 +2,14 @@
 #include "applet/core/applet.h"
 #include "applib/multi_input.h"
 #include "applib/virtual_pad.h"
+#include "handset/display_wrapper.h"
 
 namespace {
 
 // The handset showed labels for its soft keys. This device has no room for them.
 constexpr _AEERect kLabelBox{};
 constexpr COLOR_WORD kLabelFrameColour = 0xf8604000;
+constexpr COLOR_WORD kLabelFillColour = 0xe0200000;
 
 // What the screen that is being left does before it goes.
 void leaveScreen(APPLET& applet) {
@@ -155,6 +157,8 @@ void APPLET::SRDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
 void APPLET::SRDT_Weapon() { SoftKeyDraw("武器", kLabelBox); }
 
 void APPLET::SoftKeyDraw(const char* text, _AEERect box) {
-  Frame(box.x, box.y, box.dx, box.dy, kLabelFrameColour);
+  const _AEERect onScreen = makeRect(box.x + screenX, box.y + screenY, box.dx, box.dy);
+  IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, onScreen, kLabelFrameColour, kLabelFillColour,
+                                       IDISPLAY_WRapper::kRectFrame);
   DrawText(text, DISPLAY::kFontTitle, kColorWhite, box, DISPLAY::kAlignCenter);
 }
