@@ -59,6 +59,30 @@ TEST_F(PlayTest, ARefillStopsTheWorldAndTheGaugeFollowsIt) {
   EXPECT_EQ(applet().lifeRefill, 0);
 }
 
+TEST_F(PlayTest, TheFlameGaugeBlinksInTheColoursOfItsCharge) {
+  drawing = true;
+  start(TestStage().corridor(1));
+  applet().curWeapon = Weapon::kFlame;
+  applet().flameCharging = true;
+  struct Look {
+    int level;
+    uint32_t body, gap;  // at the first tick, and just right of it
+  };
+  // The plain gauge, the first charge's colours, the second's, then one white box.
+  const Look kPlain = {0, 0xe7005b, 0x000000};
+  for (const Look& charged :
+       {Look{0, 0xe7005b, 0xabe7ff}, Look{1, 0x00ebdb, 0xffc7db}, Look{2, 0xffffff, 0xffffff}}) {
+    applet().flameChargeLevel = charged.level;
+    for (int frame = 0; frame < 2; ++frame) {
+      step();
+      const Look& shown = applet().sceneCount % 2 == 1 ? charged : kPlain;
+      EXPECT_EQ(pixel(24, 230), shown.body) << charged.level << " " << applet().sceneCount;
+      EXPECT_EQ(pixel(25, 230), shown.gap) << charged.level << " " << applet().sceneCount;
+      EXPECT_EQ(pixel(22, 228), 0xffffffu) << "the rim";
+    }
+  }
+}
+
 TEST_F(PlayTest, TheFirstClearOfANewGameReplacesOnlyThatModesSavedProgress) {
   start(TestStage().corridor(1), {.stage = Stage::kFortress5, .mode = Mode::kHard});
   APPLET& game = applet();
