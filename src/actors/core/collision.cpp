@@ -344,6 +344,7 @@ void GT_MANAGER::HitCheckHARI() {
   GT_PARAM& player = *game.playerTask->param;
   if (player.invincible()) return;
 
+  // Every spike he touches kills him again; the last request wins, and they are all alike.
   for (GENERAL_TASK* task = first(Group::kEnemy); task; task = task->next) {
     if (task->param->chara != Chara::kSpikes || (task->flags & TaskFlag::kDelete)) continue;
     if (!overlapsNow(game, *task->param, player)) continue;
@@ -351,6 +352,5 @@ void GT_MANAGER::HitCheckHARI() {
     player.reqAnim = HeroAnim::kJump;
     hero::announceDeath(game);
     ActRequest(game.playerTask, state<&GENERAL_TASK::GTS_P_Die>, HeroAnim::kJump);
-    return;
   }
 }

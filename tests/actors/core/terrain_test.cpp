@@ -65,6 +65,31 @@ TEST_F(Terrain, AFastFallSlipsIntoAGapOfTwoChips) {
   }
 }
 
+// The splash stands a chip above the water, where the hero sees it, also in a stage that does not
+// start in its top row of screens.
+TEST_F(Terrain, ASplashRisesFromTheWaterWhereverTheStageStarts) {
+  const TestStage::Picture pool = {"########........", "................", "~~~~~~~~~~~~~~~~",
+                                   "~~~~~~~~~~~~~~~~", "WWWWWWWWWWWWWWWW"};
+  for (const int stage : {Stage::kMarine, Stage::kFortress4}) {
+    start(room(pool), {.stage = stage, .y = 160});
+    ASSERT_EQ(applet().GetStartYPos() > 0, stage == Stage::kFortress4);
+    applet().gtManager.AllDelete(Group::kEffect);
+    applet().splashDone = false;
+    GT_PARAM& p = hero();
+    p.x = p.oldX = px(200);
+    p.oldY = px(176);
+    p.y = px(200);
+    applet().playerTerrainPass = true;
+    applet().playerTask->WaterCheck();
+    applet().playerTerrainPass = false;
+
+    const GENERAL_TASK* splash = find(Chara::kWater);
+    ASSERT_NE(splash, nullptr) << stage;
+    EXPECT_EQ(splash->param->pixelY() - applet().viewTop(), 11 * kChipSize) << stage;
+    EXPECT_TRUE(applet().playerInWater) << stage;
+  }
+}
+
 TEST_F(Terrain, BlocksMakeTheirOwnChipsSolidEvenInAScreensFirstColumn) {
   start(TestStage().corridor(2));
   const auto before = applet().chipAtb;
