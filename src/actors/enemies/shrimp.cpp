@@ -7,7 +7,7 @@ namespace {
 constexpr int kDartFrames = 6;
 constexpr int kShortSink = 6;
 constexpr int kLongSink = 10;
-constexpr int kSinksPerLongOne = 5;
+constexpr int kShortSinksInARow = 3;
 
 struct Shrimp : Enemy {
   enum Pose { kDarting, kSinking };
@@ -44,8 +44,8 @@ struct Shrimp : Enemy {
   void sink() {
     p.vy = px(4);
     if (++timer < sinkFrames + extraSink) return;
-    sinks = (sinks + 1) % kSinksPerLongOne;
-    sinkFrames = sinks == 0 ? kLongSink : kShortSink;
+    sinkFrames = ++sinks > kShortSinksInARow ? kLongSink : kShortSink;
+    if (sinkFrames == kLongSink) sinks = 0;
     timer = 0;
     p.vy = 0;
     p.reqAnim = kDarting;
