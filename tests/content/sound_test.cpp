@@ -39,6 +39,7 @@ class Score : public testing::Test {
 
 std::vector<int> pitchesOf(const std::vector<Note>& notes) {
   std::vector<int> pitches;
+  pitches.reserve(notes.size());
   for (const Note& note : notes) pitches.push_back(note.pitches[0]);
   return pitches;
 }

@@ -50,14 +50,14 @@ struct Line {
   int score = 0;
 };
 
-struct Node {
+struct BeamNode {
   Line line;
   GameState state;
 };
 
 struct Candidate {
   Line line;
-  const Node* parent;
+  const BeamNode* parent;
   uint64_t place;
   int niche;
 };
@@ -91,7 +91,7 @@ class Search {
     Keys keys;
   };
 
-  void restore(const Node& node) { rewind(game_, node.state, node.line.keys); }
+  void restore(const BeamNode& node) { rewind(game_, node.state, node.line.keys); }
 
   void play(Line& line, Keys keys) {
     for (int frame = 0; frame < kFramesPerMove && !isLost(game_); ++frame) {
@@ -130,7 +130,7 @@ class Search {
 
   bool chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
 
-  Keys inventMove(const Node& node, int branch, int weapon) {
+  Keys inventMove(const BeamNode& node, int branch, int weapon) {
     constexpr Keys kSteering[] = {Key::kRight, Key::kLeft, Key::kNone};
     const GT_PARAM& hero = *game_.playerTask->param;
     Keys keys = kSteering[branch % std::size(kSteering)];
@@ -144,7 +144,7 @@ class Search {
     return chance(weapon == Weapon::kBuster ? 60 : 25) ? keys | Key::kShot : keys;
   }
 
-  void branchOut(const Node& node, std::vector<Candidate>& candidates) {
+  void branchOut(const BeamNode& node, std::vector<Candidate>& candidates) {
     for (int branch = 0; branch < kBranches; ++branch) {
       restore(node);
       const std::vector<int> weapons = usefulWeapons(game_, effort_ >= kDesperateEffort);
@@ -212,7 +212,7 @@ class Search {
 
       const auto leader =
           std::ranges::max_element(beam_.begin(), beam_.begin() + alive, {},
-                                   [](const Node& node) { return node.line.progress; });
+                                   [](const BeamNode& node) { return node.line.progress; });
       if (alive == 0 || leader->line.progress <= best) continue;
       best = leader->line.progress;
       idle = 0;
@@ -249,7 +249,7 @@ class Search {
   // Leaves the game at least that many moves short of the furthest point, on a footing.
   Line backUp(int count) {
     const std::vector<Keys> moves = movesOf(furthest_);
-    Node footing = root_;
+    BeamNode footing = root_;
     restore(root_);
     Line line = root_.line;
     for (int i = 0; i < std::ssize(moves) - count; ++i) {
@@ -268,8 +268,8 @@ class Search {
   std::mt19937 random_;
   const bool verbose_;
   const bool startedInFight_;
-  Node root_;
-  std::vector<Node> beam_, next_;
+  BeamNode root_;
+  std::vector<BeamNode> beam_, next_;
   std::vector<Step> trail_;
   int effort_ = 0;
   int troubleAt_ = 0;

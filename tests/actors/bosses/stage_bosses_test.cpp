@@ -103,6 +103,7 @@ TEST_F(StageBosses, StoppedTimeHoldsThemAllDrainsSwiftAndRefillsPrism) {
 TEST_F(StageBosses, AHitShieldsThemForEightFramesAndTheLastBurstsThem) {
   enterStageBoss(Stage::kMarine);
   std::vector<int> damage;
+  damage.reserve(10);
   for (int i = 0; i < 10; ++i) damage.push_back(strikeBoss(Weapon::kBuster));
   EXPECT_THAT(damage, ElementsAre(3, 0, 0, 0, 0, 0, 0, 0, 0, 3));
 

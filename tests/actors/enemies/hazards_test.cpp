@@ -49,7 +49,7 @@ TEST_F(Hazards, PipesShareThreeWormsThatBurstAfterAWhile) {
   step();
   EXPECT_EQ(newest(Chara::kWormPipe).reqAnim, 0);
   untilCount(Chara::kWorm, 3);
-  EXPECT_NEAR(oldest(Chara::kWorm).vx, px(48) / 16, px(1));
+  EXPECT_NEAR(oldest(Chara::kWorm).vx, px(48) / 16.0, px(1));
   EXPECT_EQ(untilCount(Chara::kWorm, 0), 31);
   EXPECT_EQ(count(Chara::kExplosion), 3);
 }
@@ -166,7 +166,7 @@ TEST_F(Hazards, TheThrowerLobsFireballsAndKeepsTheDarkAway) {
   begin();
   const GT_PARAM& thrower = place(Chara::kThrower, 40);
   untilCount(Chara::kThrowerShot, 1);
-  EXPECT_NEAR(oldest(Chara::kThrowerShot).vx, px(88 - 14) / 8, px(10) / 8);
+  EXPECT_NEAR(oldest(Chara::kThrowerShot).vx, px(88 - 14) / 8.0, px(10) / 8.0);
   untilPose(thrower, 0);
   EXPECT_NEAR(untilPose(thrower, 1), 11, 5);
   applet().darkOn = applet().timeStopOn = true;

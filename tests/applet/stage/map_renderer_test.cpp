@@ -21,6 +21,7 @@ uint32_t colourOf(int palette, int index) { return (palette + 2) << 16 | index *
 
 std::vector<uint8_t> paletteBytes(int palette) {
   std::vector<uint32_t> colours;
+  colours.reserve(kPaletteColors);
   for (int i = 0; i < kPaletteColors; ++i) colours.push_back(colourOf(palette, i));
   return test_png::rgb(colours);
 }
