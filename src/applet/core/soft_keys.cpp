@@ -2,7 +2,6 @@
 #include "applet/core/applet.h"
 #include "applib/multi_input.h"
 #include "applib/virtual_pad.h"
-#include "handset/display_wrapper.h"
 
 namespace {
 
@@ -157,8 +156,6 @@ void APPLET::SRDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
 void APPLET::SRDT_Weapon() { SoftKeyDraw("武器", kLabelBox); }
 
 void APPLET::SoftKeyDraw(const char* text, _AEERect box) {
-  const _AEERect onScreen = makeRect(box.x + screenX, box.y + screenY, box.dx, box.dy);
-  IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, onScreen, kLabelFrameColour, kLabelFillColour,
-                                       IDISPLAY_WRapper::kRectFrame);
+  Frame(box, kLabelFrameColour, kLabelFillColour);
   DrawText(text, DISPLAY::kFontTitle, kColorWhite, box, DISPLAY::kAlignCenter);
 }
