@@ -152,7 +152,7 @@ struct Room : BossActor {
   // The room goes down in its second frame of shaking.
   void collapse() {
     const bool begun = p.has(StateBit::kDeathBegun | StateBit::kDeathDone);
-    p.stateBits = begun ? StateBit::kDeathDone : StateBit::kDeathBegun;
+    markKnockOut();
     if (begun && deathCount == 1) game.gtManager.BossKnockDown();
     shudder(deathCount);
   }

@@ -29,6 +29,11 @@ struct BossActor : ActorView {
   }
   /// One frame of a fortress boss's end: flashes and bangs by turns, for `frames` frames.
   void shudder(int32_t& count, int frames = 30) const;
+  /// A collapsing fortress boss is marked knocked out in its first frame and done from the next on.
+  void markKnockOut() {
+    p.stateBits = p.has(StateBit::kDeathBegun | StateBit::kDeathDone) ? StateBit::kDeathDone
+                                                                      : StateBit::kDeathBegun;
+  }
 };
 
 /// The habits of the eight stage bosses. A boss derives from this, names its first-frame word

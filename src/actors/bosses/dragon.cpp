@@ -96,8 +96,7 @@ struct Head : DragonPiece {
 
   void collapse() {
     const bool secondFrame = p.has(StateBit::kDeathBegun);
-    p.stateBits = p.has(StateBit::kDeathBegun | StateBit::kDeathDone) ? StateBit::kDeathDone
-                                                                      : StateBit::kDeathBegun;
+    markKnockOut();
     if (secondFrame) {
       deathCount = 0;
       if (self.child[0]) Body{*self.child[0]}.halted = 1;
