@@ -44,8 +44,12 @@ struct Shrimp : Enemy {
   void sink() {
     p.vy = px(4);
     if (++timer < sinkFrames + extraSink) return;
-    sinkFrames = ++sinks > kShortSinksInARow ? kLongSink : kShortSink;
-    if (sinkFrames == kLongSink) sinks = 0;
+    if (++sinks > kShortSinksInARow) {
+      sinks = 0;
+      sinkFrames = kLongSink;
+    } else {
+      sinkFrames = kShortSink;
+    }
     timer = 0;
     p.vy = 0;
     p.reqAnim = kDarting;
