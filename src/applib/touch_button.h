@@ -48,6 +48,8 @@ class Lib_TouchButton {
   bool isTouchUp(Input* input, bool anim);
   /// Drops the press and forgets the finger.
   void clean();
+  /// Lets a finger that rests on the button now go unheard in play until it is lifted or leaves.
+  void suppressRestingFinger(const Input* input) { holdSuppress = restsOnButton(input); }
   void resetTouchData(Input* input, bool anim);
 
   // touch_gestures.cpp: polls without animation

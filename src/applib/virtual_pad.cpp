@@ -156,6 +156,11 @@ void VirtualPad::set(int newMode) {
     for (const Button index : {kDown, kLeft, kRight, kUp, kJump, kShot, kWeapon, kMenu, kOption}) {
       buttons[index].setDisp(true);
     }
+    // The finger that chose in a menu may rest where jump, shot or the weapon switch now lie. It
+    // is no new press, and a held direction goes on as it was.
+    for (const Button index : {kJump, kShot, kWeapon}) {
+      buttons[index].suppressRestingFinger(Lib_MultiInput::getInstance());
+    }
   }
 
   GlobalDataManager* data = GlobalDataManager::getInstance();

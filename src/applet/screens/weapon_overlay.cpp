@@ -301,10 +301,8 @@ void APPLET::WeaponSelectCkpt() {
   }
 }
 
-// The finger that closed the page must not jump or fire.
+// Play does not hear the finger that closed the page until it is lifted (VirtualPad::set).
 void APPLET::WeaponSelectEnd() {
-  pad->buttons[VirtualPad::kJump].holdSuppress = true;
-  pad->buttons[VirtualPad::kShot].holdSuppress = true;
   GameMainInit();
   KeyReset();
 }
