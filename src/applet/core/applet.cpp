@@ -127,8 +127,10 @@ void APPLET::KeyCheck(int index, unsigned mask) {
   keyOneShot[index] = triggered;
 }
 
+// As far as play can tell every key has been let go, so the next press of a one-shot key counts.
 void APPLET::KeyReset() {
   keyHeld = keyTrigger = keyHeldFrames = 0;
+  keyOneShot.fill(0);
   GlobalDataManager& keys = *GlobalDataManager::getInstance();
   keys.triggerKeys = keys.heldKeys = keys.prevHeldKeys = 0;
 }
