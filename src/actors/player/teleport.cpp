@@ -72,8 +72,8 @@ void showCell(APPLET& game, GT_PARAM& p, int column, int row) {
   p.x = p.oldX = px(game.viewLeft() + kBlockWidth / 2);
   p.y = p.oldY = px(game.viewTop() + kBlockHeight / 2);
   p.StopMove();
-  game.mapDrawnX = game.mapDrawnXP = -game.scrollX;
-  game.mapDrawnY = game.mapDrawnYP = -game.scrollY;
+  game.mapDrawnX = game.mapDrawnXP = game.viewLeft();
+  game.mapDrawnY = game.mapDrawnYP = game.viewTop();
 
   game.DoorChipCloseSet();
   game.StagePalChangeBomBlock();

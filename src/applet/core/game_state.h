@@ -259,8 +259,8 @@ inline constexpr int kCentrePad = 9;
 inline constexpr int kFloodedPad = 3;
 
 struct TeleporterState {
-  // Set until the pad's boss is beaten, even after its actor has gone: not to be read through.
-  std::array<GENERAL_TASK*, kBossStageCount> padTeleporter{};
+  // The teleporter that stands on each pad until the pad's boss is beaten.
+  std::array<ActorRef, kBossStageCount> padTeleporter{};
   ActorRef returnPad;
   int32_t warpPad = 0;
   int32_t lastWarpPad = 0;

@@ -73,6 +73,6 @@ void APPLET::SC_RoundDisp() {
   fillScreen(kColorBlack);
   drawCentredLabel(*this, ("Round " + std::to_string(round)).c_str(), kBannerY, kBannerHeight);
   if (++sceneTimer < kBannerFrames && !triggered(*this, KEY_SELECT)) return;
-  warpToFirstBoss(*playerTask.get());
+  if (playerTask) warpToFirstBoss(*playerTask);
   GameMainInit();
 }

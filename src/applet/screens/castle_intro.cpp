@@ -23,13 +23,14 @@ constexpr int kRiseSpeed = 4;
 GENERAL_TASK* createPiece(APPLET& applet, int group, Anim anim, int kind, int priority) {
   GENERAL_TASK* piece = applet.gtManager.Entry(group, Chara::kGormMachine, kCraftX, kCraftY,
                                                ImageSet::kGorm, anim, kind, 0);
-  piece->drawPri = priority;  // the pool has just been emptied, so it cannot refuse
+  if (piece) piece->drawPri = priority;
   return piece;
 }
 
 GENERAL_TASK* createPart(APPLET& applet, Anim anim) {
   GENERAL_TASK* part =
       createPiece(applet, Group::kObject, anim, Kind::kGormBowing, DrawPri::kEffect);
+  if (!part) return nullptr;
   part->param->work[craft_part::kFollows] = 1;
   part->parent = applet.bossTask;
   return part;
@@ -45,9 +46,11 @@ void APPLET::SC_GormAnimInit() {
 
   gtManager.AllDelete();
   bossTask = createPiece(*this, Group::kEnemy, kCraft, Kind::kGorm, DrawPri::kEnemy);
-  bossTask->param->work[kFlightWord] = kFlyingIn;
-  bossTask->child[0] = createPart(*this, kPilot);
-  bossTask->child[1] = createPart(*this, kLid);
+  if (bossTask) {
+    bossTask->param->work[kFlightWord] = kFlyingIn;
+    bossTask->child[0] = createPart(*this, kPilot);
+    bossTask->child[1] = createPart(*this, kLid);
+  }
 
   media.se_play(Sound::kCraftHum, kLoopForever);
   runAlone(*this, ReturnTask, scene<&APPLET::SC_GormAnim>);

@@ -109,8 +109,10 @@ void APPLET::OpeningInit() {
   if (titleHeroRequest) {
     StartVoltboyCreate();
     titleHeroRequest = false;
-    playerTask->param->y = px(kHeroStartY);
-    playerTask->param->work[title_hero::kWaitsOffScreen] = 1;
+    if (playerTask) {
+      playerTask->param->y = px(kHeroStartY);
+      playerTask->param->work[title_hero::kWaitsOffScreen] = 1;
+    }
   }
   runAlone(*this, scene<&APPLET::OpeningCtrl>, scene<&APPLET::OpeningDraw>);
   showTitlePicture(*this, false);

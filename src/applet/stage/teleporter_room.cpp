@@ -58,12 +58,8 @@ void APPLET::Map_G5_VsBossStartInit(int padsLeft) {
 void APPLET::Map_G5_Warp_BossDown() {
   if (heroDying() || warpPad < 0 || warpPad >= kBossStageCount) return;
   const bool rush = gameMode == Mode::kBossRush;
-  if (!rush) {
-    gtManager.forEach([this](GENERAL_TASK& task) {
-      if (&task == padTeleporter[warpPad] && task.param->chara == Chara::kTeleporter) {
-        task.markForRemoval();
-      }
-    });
+  if (GENERAL_TASK* teleporter = padTeleporter[warpPad]; teleporter && !rush) {
+    teleporter->markForRemoval();
   }
   padTeleporter[warpPad] = nullptr;
   warpBossBeaten[warpPad] = true;
