@@ -48,8 +48,10 @@ bool mayHit(const APPLET& game, const GT_PARAM& attacker, GENERAL_TASK* being) {
 
 // ---- The hero's shots ---------------------------------------------------------------------------
 
+// Forming or circling, the ring guards the hero: nothing knocks it off, and a survivor uses it up.
 bool isCirclingShield(const GT_PARAM& shot) {
-  return shot.chara == Chara::kOrbitShield && shot.reqAnim == ShieldAnim::kForming;
+  return shot.chara == Chara::kOrbitShield &&
+         (shot.reqAnim == ShieldAnim::kForming || shot.reqAnim == ShieldAnim::kCircling);
 }
 
 bool isBlasting(const GT_PARAM& bomb) {

@@ -56,6 +56,7 @@ enum : int { kChasing, kStopRequested, kRoaring };
 
 // Animations, by their numbers in the actors' scripts.
 
+/// The ring stays on the hero while it forms and while it circles him.
 namespace ShieldAnim {
 enum Pose : int { kForming, kCircling, kThrown, kDeflected };
 }
