@@ -71,7 +71,7 @@ struct Slag : BossShot {
 };
 
 struct Lava : StageBoss {
-  enum Pose { kThrowing = 3, kWaiting, kBoiling, kWindingUp, kDashing, kStopping, kTurning };
+  using enum LavaBossAnim::Pose;
   int32_t& started = p.work[0];
   int32_t& countdown = p.work[2];
   int32_t& targetX = p.work[Work::kLavaTargetX];

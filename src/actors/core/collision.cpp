@@ -12,15 +12,6 @@ constexpr int kSmallRefill = 2;
 constexpr int kLargeRefill = 10;
 constexpr int kMaxLives = 9;
 
-// What the pass has to know of other actors' animations.
-constexpr int kSnailExposed = 2;
-constexpr int kShieldCircling = 0;
-constexpr int kLavaBossRecoil = 5;
-constexpr int kLavaBossDash = 7;
-namespace BombAnim {
-enum : int { kFlying, kStuck, kStopped = 3, kBlast, kBlastThird = 6, kBlastLast };
-}
-
 // ---- Touching -----------------------------------------------------------------------------------
 
 // In view pixels, which always fit the rectangle's 16 bits.
@@ -57,13 +48,15 @@ bool mayHit(const APPLET& game, const GT_PARAM& attacker, GENERAL_TASK* being) {
 
 // ---- The hero's shots ---------------------------------------------------------------------------
 
+// Forming or circling, the ring guards the hero: nothing knocks it off, and a survivor uses it up.
 bool isCirclingShield(const GT_PARAM& shot) {
-  return shot.chara == Chara::kOrbitShield && shot.reqAnim == kShieldCircling;
+  return shot.chara == Chara::kOrbitShield &&
+         (shot.reqAnim == ShieldAnim::kForming || shot.reqAnim == ShieldAnim::kCircling);
 }
 
 bool isBlasting(const GT_PARAM& bomb) {
-  return bomb.reqAnim == BombAnim::kBlast || bomb.reqAnim == BombAnim::kBlastThird ||
-         bomb.reqAnim == BombAnim::kBlastLast;
+  return bomb.reqAnim == BombAnim::kCoreBlast || bomb.reqAnim == BombAnim::kSideBlast ||
+         bomb.reqAnim == BombAnim::kOuterBlast;
 }
 
 // The weapon in the hero's hand counts, not the one that fired the shot.
@@ -72,7 +65,7 @@ int damageColumn(int weapon, const GT_PARAM& shot) {
   if (weapon == Weapon::kFlame && chargeLevel == 1) return DamageColumn::kFlameLevel1;
   if (weapon == Weapon::kFlame && chargeLevel == 2) return DamageColumn::kFlameLevel2;
   if (weapon == Weapon::kBomb &&
-      (shot.reqAnim == BombAnim::kBlast || shot.reqAnim == BombAnim::kBlastLast)) {
+      (shot.reqAnim == BombAnim::kCoreBlast || shot.reqAnim == BombAnim::kOuterBlast)) {
     return DamageColumn::kBombBlast;
   }
   return weapon;
@@ -81,7 +74,7 @@ int damageColumn(int weapon, const GT_PARAM& shot) {
 void stopBomb(GT_PARAM& bomb) {
   bomb.StopMove();
   bomb.work[Work::kBombFuse] = 0;
-  bomb.reqAnim = BombAnim::kStopped;
+  bomb.reqAnim = BombAnim::kExploding;
   bomb.guard = 1;
 }
 
@@ -93,7 +86,7 @@ void useUp(GENERAL_TASK& shot) {
   }
   shot.markForRemoval();
   const bool exploded = shot.inState<&GENERAL_TASK::GTS_S_Sticky_Bomb>() &&
-                        p.reqAnim >= BombAnim::kBlast && p.reqAnim <= BombAnim::kBlastLast;
+                        p.reqAnim >= BombAnim::kCoreBlast && p.reqAnim <= BombAnim::kOuterBlast;
   if (!exploded) shot.uncountShot();
 }
 
@@ -101,9 +94,9 @@ void bombFeedsLavaBoss(GT_PARAM& bomb, GT_PARAM& boss) {
   constexpr int kStokedFrames = 18;
   if (bomb.reqAnim == BombAnim::kFlying) {
     stopBomb(bomb);
-    if (boss.reqAnim != kLavaBossDash) boss.work[Work::kLavaTargetX] = kStokedFrames;
+    if (boss.reqAnim != LavaBossAnim::kDashing) boss.work[Work::kLavaTargetX] = kStokedFrames;
   } else if (isBlasting(bomb)) {
-    bomb.reqAnim = BombAnim::kStopped;
+    bomb.reqAnim = BombAnim::kExploding;
     boss.work[Work::kLavaTargetX] = kStokedFrames;
   } else {
     return;
@@ -138,7 +131,7 @@ void bombBreaksLavaDash(GENERAL_TASK& bomb, GENERAL_TASK& boss) {
     p.invTimer = kFlinchFrames;
     if (GENERAL_TASK* spark = boss.createHitSpark()) spark->param->vy = px(4);
   }
-  p.reqAnim = kLavaBossRecoil;
+  p.reqAnim = LavaBossAnim::kBoiling;
   p.guard = 1;
   p.clearEvents(EventBit::kAction);
   p.hitWeapon = Weapon::kNone;
@@ -153,7 +146,7 @@ void bombMeetsArmour(GENERAL_TASK& shot, GENERAL_TASK& being) {
   if (bomb.reqAnim != BombAnim::kFlying) {
     if (chara == Chara::kBombBlock) {
       target.hitWeapon = Weapon::kBomb;
-    } else if (bomb.reqAnim != BombAnim::kStopped && !isBlasting(bomb)) {
+    } else if (bomb.reqAnim != BombAnim::kExploding && !isBlasting(bomb)) {
       stopBomb(bomb);
     }
     return;
@@ -169,15 +162,13 @@ void bombMeetsArmour(GENERAL_TASK& shot, GENERAL_TASK& being) {
     target.hitThrough = 1;
   }
   shot.playSound(Sound::kDeflect);
-  if (chara == Chara::kLavaBoss && target.reqAnim == kLavaBossDash) bombBreaksLavaDash(shot, being);
+  if (chara == Chara::kLavaBoss && target.reqAnim == LavaBossAnim::kDashing) {
+    bombBreaksLavaDash(shot, being);
+  }
 }
 
 // Sends a shot into the step or animation in which its own state function lets it glance off.
 void deflect(GT_PARAM& shot) {
-  constexpr int kDeflectedAnim = 1;
-  constexpr int kShieldDeflectedAnim = 3;
-  constexpr int kBubbleDeflectedStep = 3;
-  constexpr int kBoomerangFlyingStep = 2;
   switch (shot.chara) {
     case Chara::kVoltShot:
       shot.vx = -shot.vx;
@@ -186,18 +177,18 @@ void deflect(GT_PARAM& shot) {
     case Chara::kRollingBubble:
       shot.vx = 0;
       shot.vy = px(-22);
-      shot.work[Work::kStep] = kBubbleDeflectedStep;
+      shot.work[Work::kStep] = BubbleStep::kDeflected;
       shot.work[Work::kBubbleDeflected] = 1;
       break;
     case Chara::kTornadoVolley:
       shot.StopMove();
-      shot.reqAnim = kDeflectedAnim;
+      shot.reqAnim = TornadoAnim::kDeflected;
       break;
     case Chara::kBoomerang:
       shot.vx = -shot.vx >> 2;
       shot.vy = px(-35);
-      shot.reqAnim = kDeflectedAnim;
-      shot.work[Work::kStep] = kBoomerangFlyingStep;
+      shot.reqAnim = BoomerangAnim::kDeflected;
+      shot.work[Work::kStep] = BoomerangStep::kFlying;
       break;
     case Chara::kChargedFlame:
       shot.work[Work::kFlameDeflected] = 1;
@@ -206,7 +197,7 @@ void deflect(GT_PARAM& shot) {
       shot.StopMove();
       shot.dir = Dir::kRight;
       shot.work[Work::kStep] = ShieldStep::kDeflected;
-      shot.reqAnim = kShieldDeflectedAnim;
+      shot.reqAnim = ShieldAnim::kDeflected;
       break;
     case Chara::kAimedBlade:
       shot.vx = shot.dir == Dir::kLeft ? px(-9) : px(9);
@@ -236,7 +227,8 @@ void shotHitsEnemy(GENERAL_TASK& shot, GENERAL_TASK& being) {
 
   GT_PARAM& target = *being.param;
   const int damage = weaponDamage(target.chara, damageColumn(shot.applet->curWeapon, *shot.param));
-  if (target.chara == Chara::kSnail && target.reqAnim == kSnailExposed) {
+  // A shell knocked off flies without its snail, and any shot smashes it.
+  if (target.chara == Chara::kSnail && target.reqAnim == SnailAnim::kFlyingShell) {
     damageEnemy(shot, target, kFullLife);
   } else if (damage != 0 && !target.guard) {
     damageEnemy(shot, target, damage);

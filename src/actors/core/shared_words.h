@@ -1,5 +1,5 @@
-// Work words and steps that are set or read from outside the actor's own file: by its maker, the
-// collision pass or the stage. All others are named where the actor is written.
+// Work words, steps and animations that are set or read from outside the actor's own file: by its
+// maker, the collision pass or the stage. All others are named where the actor is written.
 #pragma once
 
 /// Indices into GT_PARAM::work.
@@ -42,6 +42,42 @@ namespace ShieldStep {
 enum : int { kFired, kWhole, kDeflected };
 }
 
+namespace BubbleStep {
+enum Step : int { kFired, kHopping, kLoose, kDeflected };
+}
+
+namespace BoomerangStep {
+enum Step : int { kFired, kThrown, kFlying };
+}
+
 namespace DragonIntro {
 enum : int { kChasing, kStopRequested, kRoaring };
+}
+
+// Animations, by their numbers in the actors' scripts.
+
+/// The ring stays on the hero while it forms and while it circles him.
+namespace ShieldAnim {
+enum Pose : int { kForming, kCircling, kThrown, kDeflected };
+}
+
+/// Core and outer blasts do a blast's damage, side blasts the bomb's. All end as smoke.
+namespace BombAnim {
+enum Pose : int { kFlying, kStuck, kFuse, kExploding, kCoreBlast, kSmoke, kSideBlast, kOuterBlast };
+}
+
+namespace TornadoAnim {
+enum Pose : int { kRising, kDeflected };
+}
+
+namespace BoomerangAnim {
+enum Pose : int { kSpinning, kDeflected };
+}
+
+namespace SnailAnim {
+enum Pose : int { kWithShell, kBare, kFlyingShell };
+}
+
+namespace LavaBossAnim {
+enum Pose : int { kThrowing = 3, kWaiting, kBoiling, kWindingUp, kDashing, kStopping, kTurning };
 }

@@ -1,11 +1,12 @@
 // The snail patrols its ledge. The first hit knocks its shell off and doubles its pace.
 
+#include "actors/core/shared_words.h"
 #include "actors/enemies/enemy.h"
 
 namespace {
 
 struct Snail : Enemy {
-  enum Pose { kWithShell, kBare, kFlyingShell };
+  using enum SnailAnim::Pose;
   int32_t& thrownInWater = p.work[1];
   int32_t& shellLost = p.work[7];
   int32_t& started = p.exWork[1];

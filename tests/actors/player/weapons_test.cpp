@@ -1,3 +1,4 @@
+#include "actors/core/shared_words.h"
 #include "actors/enemy_test.h"
 #include "applet/stage/test_stages.h"
 #include "data/weapon_menu.h"
@@ -232,6 +233,62 @@ TEST_F(Weapons, TheShieldCirclesUntilADirectionThrowsIt) {
     EXPECT_EQ(shield.vy, dy * px(20));
     EXPECT_EQ(shield.facingLeft(), dx <= 0);
     untilNoShots();
+  }
+}
+
+TEST_F(Weapons, AroundTheHeroTheShieldIsKeptByWhatItCannotWoundAndUsedUpOnceByASurvivor) {
+  struct Case {
+    const char* what;
+    int chara;
+    bool guarded;
+    int hpAfter;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"guarded", Chara::kSoldier, true, 20, true},
+      {"immune", Chara::kFrog, false, 20, true},
+      {"destroyed", Chara::kBat, false, 0, true},
+      {"survivor", Chara::kSoldier, false, 10, false},
+  };
+  for (const int pose : {ShieldAnim::kForming, ShieldAnim::kCircling}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << " met in pose " << pose);
+      arm(Weapon::kShield);
+      const GT_PARAM& shield = fire();
+      untilPose(shield, pose);
+      GT_PARAM& enemy = target(c.chara, kHeroX);
+      enemy.guard = c.guarded;
+      // Another shot out, so that a second count for the shield would show.
+      ++applet().playerShotCount;
+      step(Key::kNone, 30);
+      EXPECT_EQ(enemy.hp, c.hpAfter);
+      EXPECT_EQ(shots(), c.kept ? 2 : 1);
+      const bool present = count(Chara::kOrbitShield) == 1;
+      EXPECT_EQ(present, c.kept);
+      if (!present) continue;
+      EXPECT_EQ(shield.reqAnim, ShieldAnim::kCircling);
+      EXPECT_FALSE(shield.guard);
+      EXPECT_EQ(shield.y, hero().y + px(12));
+    }
+  }
+}
+
+TEST_F(Weapons, AThrownShieldGlancesOffWhatItCannotWoundAndFallsAway) {
+  for (const bool guarded : {false, true}) {
+    SCOPED_TRACE(guarded ? "guarded" : "immune");
+    arm(Weapon::kShield);
+    const GT_PARAM& shield = fire();
+    untilPose(shield, ShieldAnim::kCircling);
+    GT_PARAM& enemy = target(guarded ? Chara::kSoldier : Chara::kFrog, 188);
+    enemy.guard = guarded;
+    step(Key::kRight);
+    stepUntil([&] { return shield.guard; }, Key::kNone, 20);
+    EXPECT_EQ(shield.reqAnim, ShieldAnim::kDeflected);
+    const int y = shield.pixelY();
+    step();
+    EXPECT_GT(shield.pixelY(), y);
+    untilNoShots();
+    EXPECT_EQ(enemy.hp, 20);
   }
 }
 

@@ -8,8 +8,7 @@ constexpr fix8 kSwing = px(7);
 constexpr fix8 kCurve = px(4);
 
 struct Boomerang : WeaponShot {
-  enum Step { kFired, kThrown, kFlying };
-  static constexpr int kSpinningAnim = 0;
+  using enum BoomerangStep::Step;
   int32_t& throwY = p.work[1];
   int32_t& returning = p.work[2];
 
@@ -19,7 +18,7 @@ struct Boomerang : WeaponShot {
     if (justFired) {
       step = kThrown;
       throwY = p.y;
-    } else if (p.reqAnim != kSpinningAnim) {
+    } else if (p.reqAnim != BoomerangAnim::kSpinning) {
       fall(px(9));
     } else if (!returning) {
       flyOut();

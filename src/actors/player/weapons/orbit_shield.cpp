@@ -7,7 +7,7 @@ namespace {
 constexpr fix8 kThrowSpeed = px(20);
 
 struct OrbitShield : WeaponShot {
-  enum Pose { kForming, kCircling, kThrown };
+  using enum ShieldAnim::Pose;
   int32_t& usedUp = p.work[Work::kShieldUsedUp];      // Set by the collision pass.
   int32_t& heroLeft = p.work[Work::kShieldHeroLeft];  // Set when he beams out of the stage.
 

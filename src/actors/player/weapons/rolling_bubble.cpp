@@ -7,7 +7,7 @@ namespace {
 constexpr fix8 kRollSpeed = px(10);
 
 struct RollingBubble : WeaponShot {
-  enum Step { kFired, kHopping, kLoose };
+  using enum BubbleStep::Step;
   int32_t& hasRolled = p.work[1];
   int32_t& deflected = p.work[Work::kBubbleDeflected];
 

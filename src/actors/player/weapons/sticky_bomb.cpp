@@ -6,8 +6,8 @@
 
 namespace {
 
-// Core and outer blasts do a blast's damage, side blasts the bomb's. All end as smoke.
-enum Pose { kFlying, kStuck, kFuse, kExploding, kCoreBlast, kSmoke, kSideBlast, kOuterBlast };
+using Pose = BombAnim::Pose;
+using enum BombAnim::Pose;
 
 constexpr int kFuseFrames = 19;
 constexpr int kExplosionFrames = 12;

@@ -3,12 +3,11 @@
 #include "actors/player/weapons/weapon.h"
 
 uint16_t GENERAL_TASK::GTS_S_Tornado_Volley() {
-  constexpr int kDeflectedAnim = 1;
   constexpr fix8 kLift = 400;
 
   if (applet->ShotDie()) return kRemove;
   const WeaponShot shot{*this};
-  if (param->reqAnim == kDeflectedAnim) {
+  if (param->reqAnim == TornadoAnim::kDeflected) {
     if (param->animEnded()) return shot.finish();
   } else if (shot.step == 0) {
     shot.step = 1;
