@@ -105,7 +105,7 @@ struct RisingLeaf : Foliage {
     Fern boss{*self.parent};
     boss.p.reqAnim = Fern::kThrowing;
     game.viewOrder();
-    const int top = game.queryRow * kBlockHeight;
+    const int top = game.rowTopY(game.queryRow);
     for (int i = 0; i < std::ssize(kFallingLeafOffsets); ++i) {
       GENERAL_TASK* leaf = game.EnemyShotCreate(Chara::kFernShot, p.pixelX(), top, p.dir);
       if (!leaf) {

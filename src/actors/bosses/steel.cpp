@@ -113,7 +113,7 @@ struct Belt : BossActor {
   void makeGears() {
     game.GetBlockPos(p.pixelX() + 1, p.pixelY());
     const int left = game.queryCol * kBlockWidth;
-    const int top = game.queryRow * kBlockHeight;
+    const int top = game.rowTopY(game.queryRow);
     p.y = px(top + kBelowTheRoom);  // out of the way, under the floor
     for (const int i : {0, 1}) {
       self.child[i] = game.ObjCreate(Kind::kSteelLift, Chara::kSteelLift, ImageSet::kSteelLift,

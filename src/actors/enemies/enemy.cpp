@@ -67,5 +67,5 @@ void Enemy::dropItemAbove(int x, int y) const {
 
 fix8 Enemy::rowTop(int x, int y) const {
   game.GetBlockPos(x + 1, y);
-  return px(game.queryRow * kBlockHeight - game.startRowY);
+  return px(game.rowTopY(game.queryRow));
 }

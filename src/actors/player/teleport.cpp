@@ -68,7 +68,7 @@ bool chooseRushBoss(APPLET& game) {
 
 void showCell(APPLET& game, GT_PARAM& p, int column, int row) {
   game.setViewLeft(column * kBlockWidth);
-  game.scrollY = game.GetStartYPos() - row * kBlockHeight;
+  game.scrollY = -game.rowTopY(row);
   p.x = p.oldX = px(game.viewLeft() + kBlockWidth / 2);
   p.y = p.oldY = px(game.viewTop() + kBlockHeight / 2);
   p.StopMove();

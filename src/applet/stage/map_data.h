@@ -70,6 +70,9 @@ struct MAP_DATA {
   std::vector<MAP_LIST<MAP_EX_ENTRY>> exList;
 
   int blockCount() const { return static_cast<int>(chipNo.size()); }
+  // The y of the top edge of a grid row. Actors and the view count y from the start row; only the
+  // spawn lists count it from the top of the grid.
+  int rowTopY(int row) const { return row * kBlockHeight - startRowY; }
   bool hasBlock(int block) const { return block >= 0 && block < blockCount(); }
 
   // The attribute of chip (16 * row + column); empty where there is no such block or chip.

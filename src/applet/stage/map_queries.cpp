@@ -54,7 +54,7 @@ int APPLET::OtoB(int order) {
   for (int column = 0; column < gridW; ++column) {
     for (int row = 0; row < gridH; ++row) {
       if (orderGrid[column][row] != order) continue;
-      return GetCeilingBlockNo(column * kBlockWidth + 1, row * kBlockHeight - startRowY);
+      return GetCeilingBlockNo(column * kBlockWidth + 1, rowTopY(row));
     }
   }
   return kNoBlock;

@@ -221,7 +221,7 @@ void APPLET::DrawBlockInit() {
   GetOrderNo(toPixels(startX) + 1, toPixels(startY));
   const int left = queryCol * kBlockWidth;
   setViewLeft(left);
-  scrollY = ScrollOffY[stageNo] - queryRow * kBlockHeight;
+  scrollY = -rowTopY(queryRow);
 
   DoorChipCloseSet();
   StagePalChangeBomBlock();

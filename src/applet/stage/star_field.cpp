@@ -47,7 +47,7 @@ void APPLET::StarBackDrawInit(int set, int variant, int relative) {
   if (set == 1 && relative == 1) {
     viewOrder();
     left = queryCol * kBlockWidth;
-    top = queryRow * kBlockHeight;
+    top = rowTopY(queryRow);
   }
   for (const Depth& depth : set == 0 ? kBandSet : kRoomSet) {
     const int anim = set == 0 && variant == 1 ? kSecret : depth.anim;

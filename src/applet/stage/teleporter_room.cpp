@@ -85,7 +85,7 @@ void APPLET::Map_G5_Warp_End() {
     p.y = px(pad.y + 32 + (order == kClearedRoom ? kClearedRoomY : 0));
   } else {
     p.x = px(queryCol * kBlockWidth + 32);
-    p.y = px(queryRow * kBlockHeight + kArenaFloorY);
+    p.y = px(rowTopY(queryRow) + kArenaFloorY);
   }
   changeHeroState(state<&GENERAL_TASK::GTS_P_WarpEnd>);
   p.reqAnim = HeroAnim::kWarpIn;

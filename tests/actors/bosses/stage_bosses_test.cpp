@@ -1,9 +1,11 @@
 #include "actors/bosses/boss_test.h"
+#include "actors/core/shared_words.h"
 #include "data/boss_rooms.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using StageBosses = BossTest;
 
 TEST_F(StageBosses, EachGoesThroughAllItsStatesAndFallsToItsWeakness) {
@@ -194,6 +196,49 @@ TEST_F(StageBosses, SteelJumpsAtAShotAndTurnsItsConveyorEvery62Frames) {
   const GT_PARAM& gear = *find(Chara::kSteelLift)->param;
   watchUntil([&] { return gear.reqAnim == 1; });
   EXPECT_EQ(watchUntil([&] { return gear.reqAnim == 0; }), 62);
+}
+
+// Heights count from the stage's start row, which need not be the top row of its grid, and the room
+// need not be in the start row either.
+TEST_F(StageBosses, FernsLeavesAndSteelsGearsKeepToTheRoomWhereverTheStageStarts) {
+  struct Case {
+    int stage;
+    int row;  // of the room, counted from the start row
+  };
+  for (const Case c : {Case{Stage::kFern, 0}, Case{Stage::kFortress4, 0},
+                       Case{Stage::kFortress4, 1}, Case{Stage::kFortress4, -1}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", room row " << c.row);
+    const int floorY = c.row * kBlockHeight + kFloorY;
+    start(TestStage().screen(0, c.row, c.row == 0 ? 0 : 1), {.stage = c.stage, .y = floorY});
+    ASSERT_EQ(applet().GetStartYPos() > 0, c.stage == Stage::kFortress4);
+    applet().playerNoHit = true;
+    const int left = applet().viewLeft();
+    const int top = applet().viewTop();
+    ASSERT_EQ(top, c.row * kBlockHeight);
+
+    applet().gtManager.Entry(Group::kEnemy, Chara::kSteelController, 200, floorY,
+                             ImageSet::kSteelLift, 0, Kind::kSteelController, 0);
+    step();
+    std::vector<std::pair<int, int>> gears;
+    for (const GENERAL_TASK* gear : findAll(Chara::kSteelLift)) {
+      gears.emplace_back(gear->param->pixelX() - left, gear->param->pixelY() - top);
+    }
+    EXPECT_THAT(gears, ElementsAre(Pair(24, 207), Pair(232, 207)));
+    ASSERT_NE(find(Chara::kSteelController), nullptr);
+    EXPECT_EQ(find(Chara::kSteelController)->param->pixelY() - top, 256)
+        << "the conveyor's keeper waits just under the room";
+
+    applet().createBoss(Chara::kFernBoss, 200, floorY, Dir::kLeft);
+    boss().work[Work::kBossRole] = 1;
+    boss().reqAnim = kStageBosses[Stage::kFern].fightAnim;
+    applet().bossFightOn = true;
+    watchUntilPose(4);
+    std::vector<int> leafHeights;
+    for (const GENERAL_TASK* leaf : findAll(Chara::kFernShot)) {
+      leafHeights.push_back(leaf->param->pixelY() - top);
+    }
+    EXPECT_THAT(leafHeights, ElementsAre(6, 6, 6, 6)) << "four leaves start down from the top";
+  }
 }
 
 TEST_F(StageBosses, PrismHoldsTheHeroWithoutUsingHisWeaponAndLetsGoWhenItFalls) {
