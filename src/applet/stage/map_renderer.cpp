@@ -221,7 +221,7 @@ void APPLET::DrawBlockInit() {
   GetOrderNo(toPixels(startX) + 1, toPixels(startY));
   const int left = queryCol * kBlockWidth;
   setViewLeft(left);
-  scrollY = -rowTopY(queryRow);
+  scrollY = ScrollOffY[stageNo] - queryRow * kBlockHeight;
 
   DoorChipCloseSet();
   StagePalChangeBomBlock();

@@ -166,7 +166,8 @@ void APPLET::MapObjCreateEx() {
     const int chara = EnemyCharaTbl[exList[list].kind];
     for (int i = 0; i < std::ssize(exList[list].entries); ++i) {
       const MAP_EX_ENTRY& entry = exList[list].entries[i];
-      if (rowTopY(entry.row) == viewTop() && isInStretch(entry, chara, hero().pixelX())) {
+      if (entry.row * kBlockHeight == viewTopInGrid(*this) &&
+          isInStretch(entry, chara, hero().pixelX())) {
         EneExCreate(list, i, chara);
       }
     }
