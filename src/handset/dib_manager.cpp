@@ -35,8 +35,8 @@ const PALETTE_WORD* colorsOf(const std::optional<Palette>& palette) {
   return palette ? palette->data() : nullptr;
 }
 
-void flushIfDirty(_IDIB& picture) {
-  if (std::exchange(picture.dirty, false)) IDIB_WRapper::_IDIB_FlushPalette(&picture);
+void flushIfDirty(_IDIB& picture, RecentTextures& recent) {
+  if (std::exchange(picture.dirty, false)) IDIB_WRapper::_IDIB_FlushPalette(&picture, &recent);
 }
 
 }  // namespace
@@ -61,11 +61,13 @@ int DIB_MANAGER::Initialize(_IDisplay* handle, FILE_MANAGER* files, int count) {
 
 void DIB_MANAGER::Finalize() {
   slots.clear();
+  recentTextures.clear();
   backBuffers = {};
 }
 
 void DIB_MANAGER::Suspend() {
   for (int slot = 0; slot < slotCount(); ++slot) Release(slot, slots[slot].entry);
+  recentTextures.clear();
 }
 
 // Pictures
@@ -85,7 +87,7 @@ int DIB_MANAGER::LoadTexCache(int slot, int entry, int /*mode*/) {
     target->defaultPalette = toPalette(colors);
   }
   picture->palette = colorsOf(target->defaultPalette);
-  IDIB_WRapper::_IDIB_FlushPaletteTexture(picture.get());
+  IDIB_WRapper::_IDIB_FlushPaletteTexture(picture.get(), &recentTextures);
   if (!picture->texture) FILE_MANAGER::reportDamaged(entry);
   target->picture = std::move(picture);
   target->entry = entry;
@@ -102,6 +104,7 @@ void DIB_MANAGER::Release(int slot, int entry) {
 
 void DIB_MANAGER::AllRelease() {
   for (int slot = 0; slot < slotCount(); ++slot) Release(slot, kNoEntry);
+  recentTextures.clear();
 }
 
 // Drawing
@@ -167,7 +170,7 @@ void DIB_MANAGER::ChangePalette(int slot) {
   // Only a lock palette that has not been shown yet rebuilds the texture. Whoever has shown other
   // colours since, or reloaded the picture, asks for it again with LoadPalette2.
   picture.dirty |= std::exchange(target->lockDirty, false);
-  flushIfDirty(picture);
+  flushIfDirty(picture, recentTextures);
 }
 
 void DIB_MANAGER::ChangePalette(int slot, const PALETTE_WORD* palette) {
@@ -183,7 +186,7 @@ void DIB_MANAGER::ChangePalette(int slot, const PALETTE_WORD* palette) {
     picture.paletteState = _IDIB::kOtherPalette;
     picture.dirty = true;
   }
-  flushIfDirty(picture);
+  flushIfDirty(picture, recentTextures);
 }
 
 void DIB_MANAGER::LoadPalette(int slot, int entry) {

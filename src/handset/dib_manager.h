@@ -99,5 +99,6 @@ class DIB_MANAGER {
   FILE_MANAGER* fileManager = nullptr;
   _IDisplay* display = nullptr;
   std::vector<Slot> slots;
+  RecentTextures recentTextures;  // let go with the pictures
   std::array<std::shared_ptr<engine::RenderTarget>, kBackBuffers> backBuffers;
 };

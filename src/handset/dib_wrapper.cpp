@@ -14,7 +14,6 @@ constexpr size_t kChunkFrame = 3 * kWordSize;
 constexpr size_t kFirstChunk = 33;  // after the signature and the header chunk
 constexpr std::array<uint8_t, kWordSize> kPaletteType = {'P', 'L', 'T', 'E'};
 constexpr uint32_t kCrcPolynomial = 0xEDB88320;
-constexpr size_t kRecentPictures = 12;
 
 uint32_t readBigEndian(std::span<const uint8_t> bytes) {
   uint32_t word = 0;
@@ -66,34 +65,27 @@ void rewritePalette(std::span<uint8_t> png, const PALETTE_WORD* palette) {
   writeBigEndian(chunk.last(kWordSize), crc32(chunk.subspan(kWordSize, kWordSize + data.size())));
 }
 
-/// Remembers the last few pictures, because a chip sheet goes through all its colourings every
-/// frame.
-std::shared_ptr<engine::Texture> decode(const std::vector<uint8_t>& png) {
-  struct Decoded {
-    std::vector<uint8_t> png;
-    std::shared_ptr<engine::Texture> texture;
-  };
-  static std::vector<Decoded> recent;  // The one used last is at the back.
+}  // namespace
 
+std::shared_ptr<engine::Texture> RecentTextures::decode(const std::vector<uint8_t>& png) {
   if (const auto known = std::ranges::find(recent, png, &Decoded::png); known != recent.end()) {
     std::rotate(known, known + 1, recent.end());
   } else {
-    if (recent.size() == kRecentPictures) recent.erase(recent.begin());
+    if (recent.size() == kCount) recent.erase(recent.begin());
     recent.push_back({png, engine::Texture::fromPng(png)});
   }
   return recent.back().texture;
 }
 
-}  // namespace
-
 std::span<uint8_t> IDIB_WRapper::_IDIB_GetPalette(std::span<uint8_t> png) {
   return dataOf(findPaletteChunk(png));
 }
 
-void IDIB_WRapper::_IDIB_FlushPalette(_IDIB* picture) {
+void IDIB_WRapper::_IDIB_FlushPalette(_IDIB* picture, RecentTextures* recent) {
   if (!engine::isDrawing()) return;
   if (picture->palette != nullptr) rewritePalette(picture->pngData, picture->palette);
-  auto texture = decode(picture->pngData);
+  auto texture = recent != nullptr ? recent->decode(picture->pngData)
+                                   : engine::Texture::fromPng(picture->pngData);
   if (!texture) return;
   picture->width = static_cast<int>(texture->size().width);
   picture->height = static_cast<int>(texture->size().height);

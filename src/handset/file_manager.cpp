@@ -31,13 +31,13 @@ int FILE_MANAGER::SaveFile(const char* name, const void* data, int /*offset*/, i
 }
 
 int FILE_MANAGER::LoadFile(const char* name, void* destination, int /*offset*/, int size) {
-  const std::string path = Lib_FileManager::getSavePathStatic(name);
-  const auto bytes = Lib_FileManager::loadFileDataStatic(path);
-  if (bytes.empty()) {
-    engine::setAsideUnreadable(path);  // The caller goes on to write the defaults.
-    return 0;
-  }
+  const auto bytes = Lib_FileManager::loadFileDataStatic(Lib_FileManager::getSavePathStatic(name));
+  if (bytes.empty()) return 0;
   std::copy_n(bytes.begin(), std::min<ptrdiff_t>(std::ssize(bytes), size),
               static_cast<uint8_t*>(destination));
   return 1;
+}
+
+void FILE_MANAGER::SetAside(const char* name) {
+  engine::setAsideUnreadable(Lib_FileManager::getSavePathStatic(name));
 }

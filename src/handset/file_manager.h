@@ -23,6 +23,9 @@ class FILE_MANAGER {
   int SaveFile(const char* name, const void* data, int offset, int size);
   /// Copies at most `size` bytes of a file of the writable folder; 0 when it is missing or empty.
   int LoadFile(const char* name, void* destination, int offset, int size);
+  /// Renames a file of the writable folder that has contents but cannot be read, so that a new
+  /// one written in its place destroys nothing.
+  static void SetAside(const char* name);
 
   int lastEntrySize = 0;
 };

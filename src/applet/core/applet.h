@@ -311,6 +311,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Map_G5_BossCleate();
 
   // ==== screens/ ================================================================================
+  // A screen's xxxBack is what it does as the back key takes it to backTask (soft_keys.cpp).
 
   // play.cpp
   void GameMainInit();
@@ -391,18 +392,22 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void GameModeSelectCtrl();
   void GameModeSelectDraw();
   void GameModeSelectEnd();
+  void gameModeSelectBack();
   void FpsSpeedSelectInit();
   void FpsSpeedSelectCtrl();
   void FpsSpeedSelectDraw();
+  void fpsSpeedSelectBack();
   void ContinueSelectInit();
   void ContinueSelectCtrl();
   void ContinueSelectDraw();
+  void continueSelectBack();
 
   // option_menu.cpp, pad_layout.cpp, pause_menu.cpp
   void OptionInit();
   void OptionCtrl();
   void OptionDraw();
   void OptionEnd();
+  void optionBack();
   void SetCtrlActKC();
   void chooseKeyConfig(int sound);
   void KeyConfigInit();
@@ -413,11 +418,13 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void GameOptionCtrl();
   void GameOptionDraw();
   void GameOptionEnd();
+  void gameOptionBack();
 
   // stage_select.cpp
   void StageSelectInit();
   void StageSelectCtrl();
   void StageSelectDraw();
+  void stageSelectBack();
   void BG_StageSelectInit();
   void BG_StageSelectCtrl();
   void BG_StageSelectDraw();
@@ -428,6 +435,7 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void GormStageSelectInit();
   void GormStageSelectCtrl();
   void GormStageSelectDraw();
+  void gormStageSelectBack();
 
   // weapon_overlay.cpp
   void WeaponSelectInit();

@@ -50,7 +50,9 @@ int APPLET::LoadDataBase() {
     if (NV_DATA[word] < 0 || NV_DATA[word] > highest) NV_DATA[word] = InitNVDataTbl[word];
   }
   savedGameSpeed = NV_DATA[Save::kGameSpeed];
-  return found ? 1 : SaveDataBase();
+  if (found) return 1;
+  FILE_MANAGER::SetAside(SAVE_FILE_NAME);  // A save that is there but unreadable is not lost.
+  return SaveDataBase();
 }
 
 int APPLET::SaveDataBase() {

@@ -10,45 +10,29 @@ constexpr _AEERect kLabelBox{};
 constexpr COLOR_WORD kLabelFrameColour = 0xf8604000;
 constexpr COLOR_WORD kLabelFillColour = 0xe0200000;
 
-// What the screen that is being left does before it goes.
-void leaveScreen(APPLET& applet) {
-  const SCENE_FUNC screen = applet.ctrlFunc;
-  if (screen == scene<&APPLET::GameOptionCtrl>) {
-    applet.SaveDataBase();
-    applet.playSound(Sound::kTeleport);
-    applet.menuRedraw = true;
-  } else if (screen == scene<&APPLET::OptionCtrl>) {
-    applet.titleHeroRequest = true;
-    applet.media.silence();
-    applet.SaveDataBase();
-    applet.playSound(Sound::kCursor);
-    applet.menuRedraw = true;
-  } else if (screen == scene<&APPLET::StageSelectCtrl>) {
-    applet.media.stockBgm = Music::kNone;
-    applet.media.silence();
-    applet.playSound(Sound::kCursor);
-    applet.titleHeroRequest = true;
-  } else if (screen == scene<&APPLET::ContinueSelectCtrl> ||
-             screen == scene<&APPLET::FpsSpeedSelectCtrl>) {
-    applet.playSound(Sound::kCursor);
-  }
-}
+// What a screen does of its own when the back key leaves it; each is in that screen's file. The
+// screen is known by its step, and the fortress map also by its draw.
+struct BackExit {
+  SCENE_FUNC screen;
+  void (APPLET::*leave)();
+};
+constexpr BackExit kBackExits[] = {
+    {scene<&APPLET::GameOptionCtrl>, &APPLET::gameOptionBack},
+    {scene<&APPLET::OptionCtrl>, &APPLET::optionBack},
+    {scene<&APPLET::StageSelectCtrl>, &APPLET::stageSelectBack},
+    {scene<&APPLET::GameModeSelectCtrl>, &APPLET::gameModeSelectBack},
+    {scene<&APPLET::FpsSpeedSelectCtrl>, &APPLET::fpsSpeedSelectBack},
+    {scene<&APPLET::ContinueSelectCtrl>, &APPLET::continueSelectBack},
+    {scene<&APPLET::GormStageSelectInit>, &APPLET::gormStageSelectBack},
+    {scene<&APPLET::GormStageSelectCtrl>, &APPLET::gormStageSelectBack},
+    {scene<&APPLET::GormStageSelectDraw>, &APPLET::gormStageSelectBack},
+};
 
-void leaveModeSelect(APPLET& applet) {
-  applet.titleHeroRequest = true;
-  if (applet.media.mediaInfo.GetPlay()) {
-    applet.ctrlFunc = applet.backTask;
-  } else {
-    applet.media.AllStop();
-    applet.ctrlFunc = scene<&APPLET::GameModeSelectEnd>;
+const BackExit* backExitOf(const APPLET& applet) {
+  for (const BackExit& exit : kBackExits) {
+    if (exit.screen == applet.ctrlFunc || exit.screen == applet.drawFunc) return &exit;
   }
-  applet.playSound(Sound::kCursor);
-}
-
-bool onFortressMap(const APPLET& applet) {
-  return applet.ctrlFunc == scene<&APPLET::GormStageSelectCtrl> ||
-         applet.ctrlFunc == scene<&APPLET::GormStageSelectInit> ||
-         applet.drawFunc == scene<&APPLET::GormStageSelectDraw>;
+  return nullptr;
 }
 
 bool playIsHeld(const APPLET& applet) {
@@ -113,18 +97,10 @@ void APPLET::SLST_Back() {
   sldtFunc = scene<&APPLET::SLDT_Back>;
   if (!(keyTrigger & KEY_SOFT_LEFT)) return;
 
-  leaveScreen(*this);
+  const BackExit* exit = backExitOf(*this);
   pad->back_disp(false, 0);
-  if (ctrlFunc == scene<&APPLET::GameModeSelectCtrl>) {
-    leaveModeSelect(*this);
-    return;
-  }
-  if (onFortressMap(*this)) {
-    for (auto sound : {Music::kFortressMap, Sound::kCraftHum, Sound::kMapPath, Sound::kMapArrive}) {
-      media.StopRequest(sound);
-    }
-  }
   ctrlFunc = backTask;
+  if (exit != nullptr) (this->*exit->leave)();  // last, so that it may choose another way out
 }
 
 void APPLET::SLST_Menu() {

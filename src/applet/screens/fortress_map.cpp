@@ -173,3 +173,9 @@ void APPLET::GormStageSelectCtrl() {
 
 // The map draws in its step. The back key knows the screen by this function.
 void APPLET::GormStageSelectDraw() {}
+
+void APPLET::gormStageSelectBack() {
+  for (auto sound : {Music::kFortressMap, Sound::kCraftHum, Sound::kMapPath, Sound::kMapArrive}) {
+    media.StopRequest(sound);
+  }
+}

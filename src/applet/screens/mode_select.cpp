@@ -29,6 +29,16 @@ void APPLET::GameModeSelectCtrl() {
 
 void APPLET::GameModeSelectDraw() { drawTitleList(*this, kModeMenu); }
 
+// The title takes its music up again if it has stopped.
+void APPLET::gameModeSelectBack() {
+  titleHeroRequest = true;
+  if (!musicPlays(*this)) {
+    media.AllStop();
+    ctrlFunc = scene<&APPLET::GameModeSelectEnd>;
+  }
+  playSound(Sound::kCursor);
+}
+
 // The way back once the title music has run out.
 void APPLET::GameModeSelectEnd() {
   media.playAsStock(Music::kTitle, kPlayOnce);

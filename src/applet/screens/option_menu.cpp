@@ -49,3 +49,11 @@ void APPLET::OptionEnd() {
   SaveDataBase();
   ctrlFunc = scene<&APPLET::MenuInit>;
 }
+
+void APPLET::optionBack() {
+  titleHeroRequest = true;
+  media.silence();
+  SaveDataBase();
+  playSound(Sound::kCursor);
+  menuRedraw = true;
+}

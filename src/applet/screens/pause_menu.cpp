@@ -97,3 +97,9 @@ void APPLET::GameOptionEnd() {
   SaveDataBase();
   GameMainInit();
 }
+
+void APPLET::gameOptionBack() {
+  SaveDataBase();
+  playSound(Sound::kTeleport);
+  menuRedraw = true;
+}

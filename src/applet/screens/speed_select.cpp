@@ -27,3 +27,5 @@ void APPLET::FpsSpeedSelectCtrl() {
 }
 
 void APPLET::FpsSpeedSelectDraw() { drawTitleList(*this, kSpeedMenu); }
+
+void APPLET::fpsSpeedSelectBack() { playSound(Sound::kCursor); }

@@ -151,6 +151,13 @@ void APPLET::StageSelectDraw() {
   }
 }
 
+void APPLET::stageSelectBack() {
+  dropStockMusic(*this);
+  media.silence();
+  playSound(Sound::kCursor);
+  titleHeroRequest = true;
+}
+
 void APPLET::BG_StageSelectInit() {
   bgCtrlFunc = scene<&APPLET::BG_StageSelectCtrl>;
   bgDrawFunc = scene<&APPLET::BG_StageSelectDraw>;

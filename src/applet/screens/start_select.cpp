@@ -115,3 +115,5 @@ void APPLET::ContinueSelectCtrl() {
 void APPLET::ContinueSelectDraw() {
   drawTitleList(*this, gameMode == Mode::kBossRush ? kBossRushStartMenu : kStartMenu);
 }
+
+void APPLET::continueSelectBack() { playSound(Sound::kCursor); }

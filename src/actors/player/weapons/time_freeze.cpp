@@ -9,7 +9,6 @@ namespace {
 enum Pose { kKeeper, kSparkle };
 
 constexpr int kFramesPerWave = 3;
-constexpr int kBossEffectFrames = 10;
 
 // Points in the view.
 constexpr PixelOffset kFirstWave[] = {{115, 35},  {215, 38},  {190, 70}, {70, 120},
@@ -35,10 +34,11 @@ struct Sparkle : ActorView {
 
 struct Keeper : WeaponShot {
   int32_t& clock = p.work[0];
-  int32_t& ownedByBoss = p.work[1];  // The Prism boss borrows the sparkles, and nothing else.
+  // Set by a boss that borrows the sparkles alone, for that many frames (prism.cpp).
+  int32_t& lentFrames = p.work[1];
 
   uint16_t frame() {
-    if (ownedByBoss && clock >= kBossEffectFrames) return kRemove;
+    if (lentFrames > 0 && clock >= lentFrames) return kRemove;
     if (clock % kFramesPerWave == 0) {
       for (const auto [x, y] : kWaves[clock / kFramesPerWave % std::size(kWaves)]) {
         self.TimeFreezeSub(x, y);
@@ -46,7 +46,7 @@ struct Keeper : WeaponShot {
     }
     const bool payday = clock % kFramesPerWave == 2 && game.udScrollFlag == Flip::kNone;
     clock = (clock + 1) % 256;
-    if (!ownedByBoss && !keepTimeStopped(payday)) return finish();
+    if (lentFrames == 0 && !keepTimeStopped(payday)) return finish();
     self.ActionSub();
     return kStay;
   }
