@@ -1,5 +1,6 @@
 // The dragon rises from below the ramparts, chases the hero to their end, and then breathes fire
-// whenever he is level with its mouth. Its head can be hurt; its body is a second, guarded actor.
+// whenever he is level with its mouth. Its body can be hurt; the piece riding on it is a second,
+// guarded actor.
 
 #include <cstdlib>
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-enum Role { kApproach, kHead, kBody };
-enum Pose { kRising, kMouthShut, kMouthOpen, kBodyAdvancing, kBodyRetreating };
+enum Role { kApproach, kBody, kRider };
+enum Pose { kRising, kMouthShut, kMouthOpen, kRiderAdvancing, kRiderRetreating };
 
 constexpr fix8 kChaseSpeed = px(5);
 constexpr fix8 kSweepSpeed = px(3);
@@ -32,23 +33,25 @@ struct DragonPiece : BossActor {
   int32_t& started = p.work[0];
   int32_t& role = p.work[Work::kBossRole];
 
-  // False while time stands still.
-  bool awake() {
+  // The steps every piece takes first. False while time stands still: the frame ends there.
+  bool beginFrame() {
     flashIfHit();
     if (self.firstFrame(started)) p.vx = kChaseSpeed;
     return !self.FreezeEnemy();
   }
-
-  bool settingUp() { return started == kMoving && ++started; }
 };
 
-struct Body : DragonPiece {
-  int32_t& stopRequested = p.work[Work::kDragonIntro];  // Set by the head when the scroll ends.
+// Guarded throughout, and carried and posed by the body.
+struct Rider : DragonPiece {
+  int32_t& stopRequested = p.work[Work::kDragonIntro];  // Set by the body when the scroll ends.
   int32_t& halted = p.work[3];
 
   uint16_t frame() {
-    if (!awake() || halted) return kStay;
-    if (settingUp()) p.guard = 1;
+    if (!beginFrame() || halted) return kStay;
+    if (started == kMoving) {
+      started = kSetUp;
+      p.guard = 1;
+    }
     if (stopRequested == DragonIntro::kStopRequested) {
       stopRequested = DragonIntro::kChasing;
       p.vx = 0;
@@ -58,7 +61,7 @@ struct Body : DragonPiece {
   }
 };
 
-struct Head : DragonPiece {
+struct Body : DragonPiece {
   int32_t& intro = p.work[Work::kDragonIntro];  // The scroll's end requests the stop.
   int32_t& deathCount = p.work[2];
   int32_t& reversed = p.work[3];  // Sinking in the chase, retreating in the fight.
@@ -66,7 +69,7 @@ struct Head : DragonPiece {
   int32_t& fighting = p.work[5];
   int32_t& roarTimer = p.work[6];
   int32_t& fireTimer = p.work[7];
-  GT_PARAM& body = self.child[0] ? *self.child[0]->param : game.gtManager.standIn();
+  GT_PARAM& rider = self.child[0] ? *self.child[0]->param : game.gtManager.standIn();
 
   uint16_t frame() {
     if (p.hp < 1) {
@@ -74,8 +77,9 @@ struct Head : DragonPiece {
       self.Common03();
       return kStay;
     }
-    if (!awake()) return kStay;
-    if (settingUp()) {
+    if (!beginFrame()) return kStay;
+    if (started == kMoving) {
+      started = kSetUp;
       p.guard = 1;
       home = p.y;
       self.playSound(Sound::kRoar);
@@ -89,8 +93,8 @@ struct Head : DragonPiece {
     }
     p.Move();
     self.Common03();
-    body.x = p.x;
-    body.y = p.y;
+    rider.x = p.x;
+    rider.y = p.y;
     return kStay;
   }
 
@@ -99,7 +103,7 @@ struct Head : DragonPiece {
     markKnockOut();
     if (secondFrame) {
       deathCount = 0;
-      if (self.child[0]) Body{*self.child[0]}.halted = 1;
+      if (self.child[0]) Rider{*self.child[0]}.halted = 1;
       game.gtManager.BossKnockDown();
     }
     const int fade = deathCount / kFramesPerFade;
@@ -113,7 +117,7 @@ struct Head : DragonPiece {
     if (intro == DragonIntro::kStopRequested) {
       intro = DragonIntro::kRoaring;
       p.vx = 0;
-      body.work[Work::kDragonIntro] = DragonIntro::kStopRequested;
+      rider.work[Work::kDragonIntro] = DragonIntro::kStopRequested;
       self.playSound(Sound::kRefill);
     }
     bob();
@@ -171,7 +175,7 @@ struct Head : DragonPiece {
 
   void breathe() {
     p.reqAnim = kMouthOpen;
-    body.reqAnim = kBodyRetreating;
+    rider.reqAnim = kRiderRetreating;
     if (fireTimer++ != 0 || game.dragonShotCount >= kMostFireballs) return;
     if (makeShot(Chara::kDragonShot, 40, -kMouthHeight)) ++game.dragonShotCount;
     self.playSound(Sound::kRoar);
@@ -179,7 +183,7 @@ struct Head : DragonPiece {
 
   void advance() {
     p.reqAnim = kMouthShut;
-    body.reqAnim = kBodyAdvancing;
+    rider.reqAnim = kRiderAdvancing;
     p.vx = kSweepSpeed;
     if (p.x + p.vx > home + kForwardLimit) {
       p.x = home + kForwardLimit;
@@ -198,7 +202,7 @@ struct Head : DragonPiece {
 
   void retreat() {
     p.reqAnim = kMouthShut;
-    body.reqAnim = kBodyRetreating;
+    rider.reqAnim = kRiderRetreating;
     const bool atLimit = backOff();
     if (aligned()) {
       breathe();
@@ -217,8 +221,9 @@ struct Approach : DragonPiece {
   int32_t& delay = p.work[4];
 
   uint16_t frame() {
-    if (!awake()) return kStay;
-    if (settingUp()) {
+    if (!beginFrame()) return kStay;
+    if (started == kMoving) {
+      started = kSetUp;
       startY = p.y;
       p.vy = px(-38);
     }
@@ -244,12 +249,12 @@ struct Approach : DragonPiece {
   }
 
   bool unfold() {
-    GENERAL_TASK* head = makePiece(kHead, kMouthShut);
-    if (!head) return false;
-    head->param->hp = kFullLife;
-    game.bossTask = head;
-    head->child[0] = makePiece(kBody, kBodyAdvancing);
-    if (head->child[0]) head->child[0]->parent = head;
+    GENERAL_TASK* body = makePiece(kBody, kMouthShut);
+    if (!body) return false;
+    body->param->hp = kFullLife;
+    game.bossTask = body;
+    body->child[0] = makePiece(kRider, kRiderAdvancing);
+    if (body->child[0]) body->child[0]->parent = body;
     return true;
   }
 };
@@ -262,10 +267,10 @@ struct Fireball : AimedShot<px(10)> {
 
 uint16_t GENERAL_TASK::GTS_E_Dragon() {
   switch (DragonPiece{*this}.role) {
-    case kHead:
-      return Head{*this}.frame();
     case kBody:
       return Body{*this}.frame();
+    case kRider:
+      return Rider{*this}.frame();
     default:
       return Approach{*this}.frame();
   }

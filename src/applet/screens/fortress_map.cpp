@@ -32,6 +32,9 @@ struct Point {
 constexpr std::array<Point, kFortressStages + 1> kNodes{
     {{16, 191}, {64, 135}, {96, 159}, {136, 167}, {152, 111}, {180, 139}, {216, 195}}};
 constexpr int kFirstTowerNode = 5;
+// Where a path leaves its node: at the right, but the last one from below.
+constexpr Point kPathOut{8, 0};
+constexpr Point kLastPathOut{4, 12};
 
 struct Piece {
   int cut;
@@ -59,27 +62,29 @@ constexpr std::array<std::span<const Piece>, kFortressStages> kPaths{kPath0, kPa
 int lengthOf(int path) { return std::ssize(kPaths[path]); }
 int newestPath(const APPLET& applet) { return std::min(applet.sceneFlag, kLastPath); }
 
-// How many pieces of the cursor's path show in this frame. Once that path is whole the map takes
-// keys, and traces it again and again.
-int tracePath(APPLET& applet) {
+// How many pieces of the cursor's path have grown by `frame`, counting on past its length.
+int piecesGrown(int frame) {
+  return frame >= kRetraceStart ? frame - kRetraceStart : frame - kPathStart;
+}
+
+// The path sounds while it grows towards the next stage. Once the cursor's path is whole the map
+// takes keys, and after a pause traces it again.
+void paceTrace(APPLET& applet) {
   int32_t& frame = applet.sceneTimer;
   const int length = lengthOf(applet.menuCursor);
-  int pieces = frame - kPathStart;
-  if (pieces == lengthOf(newestPath(applet)) - 1) {
+  const int grown = piecesGrown(frame);
+  if (frame - kPathStart == lengthOf(newestPath(applet)) - 1) {
     applet.media.StopRequest(Sound::kMapPath);
     applet.playSound(Sound::kMapArrive);
   }
-  if (frame >= kRetraceStart) {
-    pieces = frame - kRetraceStart;
-    if (pieces >= length + kRetracePause) frame = kReady;
-  }
-  if (pieces > length) frame = std::max(frame, kReady);
-  return std::min(pieces, length);
+  if (frame >= kRetraceStart && grown >= length + kRetracePause) frame = kReady;
+  if (grown > length) frame = std::max(frame, kReady);
 }
 
 void drawPath(APPLET& applet, int path, int pieces) {
   const Point node = kNodes[path];
-  Point pen = path == kLastPath ? Point{node.x + 4, node.y + 12} : Point{node.x + 8, node.y};
+  const Point out = path == kLastPath ? kLastPathOut : kPathOut;
+  Point pen{node.x + out.x, node.y + out.y};
   for (const Piece& piece : kPaths[path].first(pieces)) {
     applet.Draw(pen.x, pen.y, ConvData[piece.cut]);
     pen = {pen.x + piece.step.x, pen.y + piece.step.y};
@@ -99,8 +104,8 @@ void drawNode(APPLET& applet, int node) {
   applet.Draw(x, y, ConvData[cut::kMapTowerRightLight]);
 }
 
-void drawMap(APPLET& applet) {
-  const int traced = tracePath(applet);
+// Every path reached and every node; of the cursor's path only `traced` pieces.
+void drawMap(APPLET& applet, int traced) {
   for (int path = 0; path <= newestPath(applet); ++path) {
     drawPath(applet, path, path == applet.menuCursor ? traced : lengthOf(path));
   }
@@ -164,7 +169,11 @@ void APPLET::GormStageSelectCtrl() {
   const bool flashes = frame >= kFlashStart && frame <= kFlashEnd && frame % 2 != 0;
   fillScreen(flashes ? kColorWhite : kColorBlack);
   drawCastle(*this, 0, frame < kMapColoursFrame ? slot::kCastle : slot::kCastleMap);
-  if (frame >= kPathStart) drawMap(*this);
+  if (frame >= kPathStart) {
+    const int traced = std::min(piecesGrown(frame), lengthOf(menuCursor));
+    paceTrace(*this);
+    drawMap(*this, traced);
+  }
 
   if (frame >= kReady) takeKeys(*this);
   if (!drawsPath && triggered(*this, KEY_SELECT)) frame = kPathStart - 1;

@@ -44,6 +44,14 @@ constexpr int kWindowY = 56;
 constexpr _AEERect kHero{60, 86, 34, 63};
 constexpr _AEERect kPortrait{55, 96, 34, 34};
 
+// Where each message starts.
+struct TextSpot {
+  int x, y;
+};
+constexpr TextSpot kEquipText{100, 76};
+constexpr TextSpot kGreetingText{96, 100};
+constexpr TextSpot kCompletionText{88, 76};
+
 int startingFlags(int stage) {
   for (int item = 0; item <= Weapon::kItem3 - Weapon::kItem1; ++item) {
     if (WeaponNom2[Weapon::kItem1 + item] == WeaponNom2[weaponOfStage(stage)]) {
@@ -58,24 +66,33 @@ void enter(APPLET& applet, int phase) {
   applet.sceneFlag = (applet.sceneFlag & ~(kStepMask | kMessageMask | kAlarm)) | phase;
 }
 
-// Answers whether the message is whole.
-bool typeMessage(APPLET& applet) {
+struct Message {
+  TextSpot at;
+  std::string text;
+};
+
+// The message that sceneFlag names.
+Message messageOf(const APPLET& applet) {
   const int flags = applet.sceneFlag;
-  const int message = flags & kMessageMask;
-  if (!message) return false;
   const int item = (flags & kItemMask) >> kItemShift;
   const std::string name = strWepGet[flags & kNamesItem ? kBossStageCount + item : applet.stageNo];
-  const auto typeAt = [&](int x, int y, const std::string& text) {
-    return applet.DrawTextSPString(text, x, y, kColorWhite, applet.messageTimer++);
-  };
-  switch (message) {
+  switch (flags & kMessageMask) {
     case kGreeting:
-      return typeAt(96, 100, "MESSAGE FROM$nRO.VARAR.");
+      return {kGreetingText, "MESSAGE FROM$nRO.VARAR."};
     case kCompletionMessage:
-      return typeAt(88, 76, name + "$n COMPLETED!$n TAKE IT$nINTO BATTLE!");
+      return {kCompletionText, name + "$n COMPLETED!$n TAKE IT$nINTO BATTLE!"};
     default:
-      return typeAt(100, 76, "NOW FITTED$n WITH $n" + name);
+      return {kEquipText, "NOW FITTED$n WITH $n" + name};
   }
+}
+
+// Types one letter more of the message each frame. Answers whether it is whole.
+bool typeMessage(APPLET& applet) {
+  if (!(applet.sceneFlag & kMessageMask)) return false;
+  const auto [at, text] = messageOf(applet);
+  const bool whole = applet.DrawTextSPString(text, at.x, at.y, kColorWhite, applet.messageTimer);
+  ++applet.messageTimer;
+  return whole;
 }
 
 void drawHero(APPLET& applet, bool newColours) {

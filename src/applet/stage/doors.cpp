@@ -49,11 +49,17 @@ int holdAtDoor(APPLET& applet, int x, int kind) {
   return 1;
 }
 
+// Begins a step of a door's opening or closing: the door check may hold the view first. False
+// when no door is under way, and the step does nothing.
+bool beginDoorStep(APPLET& applet) {
+  if (applet.doorKind == DoorKind::kNone) return false;
+  applet.DoorCheck();
+  return true;
+}
+
 // The lowest chip of the door ahead that is still closed, or null. A closed chip has the door's
 // number, or one of the `variants` after it.
 uint8_t* nextChipToOpen(APPLET& applet, int variants) {
-  if (applet.doorKind == DoorKind::kNone) return nullptr;
-  applet.DoorCheck();
   const int block = applet.viewBlock();
   if (block == kNoBlock || applet.doorKind == DoorKind::kBehindSecond) return nullptr;
 
@@ -89,8 +95,6 @@ bool isOpenChip(const APPLET& applet, int block, int number) {
 
 // Closes the highest open chip of the door behind the hero.
 void closeNextChip(APPLET& applet, int number) {
-  if (applet.doorKind == DoorKind::kNone) return;
-  applet.DoorCheck();
   const int block = blockAtViewCentre(applet);
   if (block == kNoBlock) return;
 
@@ -248,6 +252,7 @@ void APPLET::DoorProOpenSet() {
 }
 
 void APPLET::DoorProOpen_All() {
+  if (!beginDoorStep(*this)) return;
   uint8_t* chip = nextChipToOpen(*this, 0);
   const bool top = doorStep >= kOpeningEnd - kOpeningStep;
   const int row = doorKind == DoorKind::kFirst
@@ -257,6 +262,7 @@ void APPLET::DoorProOpen_All() {
 }
 
 void APPLET::DoorProOpen_H() {
+  if (!beginDoorStep(*this)) return;
   int number = doorData(*this, DoorRow::kFirstOpenLower);
   if (doorStep == 0) number = kLavaOpenBottom;
   if (doorStep == kOpeningStep) number = kLavaOpenSecond;
@@ -279,9 +285,12 @@ void APPLET::DoorProClauseSet() {
   if (doorStep >= kDoorHeight) DoorProClauseSet_End();
 }
 
-void APPLET::DoorProClause_All() { closeNextChip(*this, doorData(*this, DoorRow::kClosedBehind)); }
+void APPLET::DoorProClause_All() {
+  if (beginDoorStep(*this)) closeNextChip(*this, doorData(*this, DoorRow::kClosedBehind));
+}
 
 void APPLET::DoorProClause_H() {
+  if (!beginDoorStep(*this)) return;
   const int offset = kLavaDoorOffsets[doorStep % kDoorHeight];
   closeNextChip(*this, doorData(*this, DoorRow::kClosedBehind) + offset);
 }
