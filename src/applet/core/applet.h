@@ -156,10 +156,8 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Fill(_AEERect rect, uint32_t colour);
   void Fill(int x, int y, int w, int h, uint32_t colour);
   void FillTest(int x, int y, int w, int h, uint32_t colour);  // into the bound back buffer
-  void Frame(int x, int y, int w, int h, uint32_t colour, uint32_t fill = 0);
-  void Frame(_AEERect rect, uint32_t colour, uint32_t fill = 0) {
-    Frame(rect.x, rect.y, rect.dx, rect.dy, colour, fill);
-  }
+  void Frame(int x, int y, int w, int h, uint32_t colour);
+  void Frame(_AEERect rect, uint32_t colour) { Frame(rect.x, rect.y, rect.dx, rect.dy, colour); }
   void FillAlpha(_AEERect rect, uint32_t colour, int alpha);
   void FillAlpha(int x, int y, int w, int h, uint32_t colour, int alpha);
   void fillScreen(uint32_t colour) { Fill(0, 0, kScreenSize, kScreenSize, colour); }
