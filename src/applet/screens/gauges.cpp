@@ -90,10 +90,6 @@ void APPLET::GaugeDrawWS(int x, int y, int value, int row) {
 }
 
 // Straight onto the screen.
-void APPLET::GaugeDraw(int x, int y, int value, int row) {
-  paintGauge(*this, x, y, value, {GageColor[row]}, &APPLET::Fill);
-}
-
 void APPLET::GaugeDraw(int x, int y, int value, int row, int chargeLevel) {
   paintGauge(*this, x, y, value, chargeLook(row, chargeLevel), &APPLET::Fill);
 }
