@@ -337,7 +337,6 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void WeaponGuageCreate(int x, int y, int value, int row);
   void WeaponGuageDraw(int x, int y, int row);
   void GaugeDrawWS(int x, int y, int value, int row);
-  void GaugeDraw(int x, int y, int value, int row, int chargeLevel);
 
   // furniture.cpp
   void ClearScreen();
