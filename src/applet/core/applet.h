@@ -357,7 +357,9 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Loading01();
   void Loading02();
   void showMakerLogo();
-  int32_t& sceneHold() { return bossLifeBar; }  // a work word of the screens outside play
+  // The boss gauge's fill, bossLifeBar, under another name: outside play no gauge is filling, so
+  // the screens borrow it as a work word.
+  int32_t& sceneHold() { return bossLifeBar; }
   void NorvexLogoInit();
   void NorvexLogoCtrl();
   void NorvexLogoDraw();
