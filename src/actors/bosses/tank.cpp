@@ -18,6 +18,8 @@ constexpr int kPauseFrames = 16;
 constexpr int kFramesPerAttack = 14;
 constexpr int kDeathFrames = 30;
 constexpr int kFramesPerFade = 4;
+// The tank darkens through its own three palettes and ends in the dragon's burnt-out one: near
+// black on any sheet, so it needs no fourth of its own.
 constexpr std::array<int, 4> kFadePalettes = {pal::kTank1, pal::kTank2, pal::kTank3, pal::kDragon3};
 
 struct Part : BossActor {
