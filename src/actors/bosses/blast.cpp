@@ -21,8 +21,10 @@ constexpr PixelOffset kBlasts[4][4] = {{{16, -12}, {10, -5}, {-10, 7}, {-11, -16
                                        {{11, -4}, {4, -20}, {-12, -13}, {-5, 3}}};
 
 struct Blast : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kJumping, kPacing = 3, kThrowing };
-  static constexpr int kFramesBeforePose = 10;
+  int framesBeforePose() const override { return 10; }
   int32_t& started = p.work[0];
   int32_t& headingRight = p.work[2];
   int32_t& roomLeft = p.work[3];
@@ -30,12 +32,12 @@ struct Blast : StageBoss {
   int32_t& timer = p.work[7];
   ActorRef& bomb = self.child[0];
 
-  void start() {
+  void start() override {
     game.GetBlockPos(p.pixelX() + 1, game.viewTop());
     roomLeft = px(game.queryCol * kBlockWidth);
   }
 
-  void act() {
+  void act() override {
     if (p.reqAnim == kPacing) {
       pace();
       if (heroFires()) provoked = 1;
@@ -86,14 +88,16 @@ struct Blast : StageBoss {
 };
 
 struct Bomb : AimedShot<px(26)> {
+  using AimedShot::AimedShot;
+
   enum Pose { kFlying, kStuck };
   int32_t& bursts = p.work[1];
 
-  void gone() {
+  void gone() override {
     if (self.parent) Blast{* self.parent}.bomb = nullptr;
   }
 
-  void act() {
+  void act() override {
     if (p.reqAnim == kStuck) {
       if (p.takeActionPoint() && bursts < kBursts) burst();
       spent = p.animEnded();

@@ -37,20 +37,22 @@ struct BossActor : ActorView {
 };
 
 /// The habits of the eight stage bosses. A boss derives from this, names its first-frame word
-/// `started`, supplies `act()`, and hides whichever of these it does differently.
+/// `started`, and overrides `act()` and whichever of these it does differently. They are virtual
+/// only so that `override` catches a misspelt one.
 struct StageBoss : BossActor {
   using BossActor::BossActor;
 
   // On show: the animation it lands in, and how long it waits before striking the next as its pose.
-  static constexpr int kLandingAnim = 1;
-  static constexpr int kFramesBeforePose = 6;
+  virtual int landingAnim() const { return 1; }
+  virtual int framesBeforePose() const { return 6; }
 
-  void start() {}
-  void hurt() { self.BossDamageSet(); }
-  bool holdsStill() { return self.FreezeEnemy(); }
+  virtual void act() = 0;
+  virtual void start() {}
+  virtual void hurt() { self.BossDamageSet(); }
+  virtual bool holdsStill() { return self.FreezeEnemy(); }
   /// First in every frame of its death.
-  void dying() {}
-  void knockedOut() {}
+  virtual void dying() {}
+  virtual void knockedOut() {}
 
   bool onShow() const { return p.work[Work::kBossRole] == 0; }
   /// One frame of the stage's introduction or of the ending's roll call.
@@ -62,7 +64,7 @@ template <class Habits>
 uint16_t bossFrame(Habits boss) {
   GT_PARAM& p = boss.p;
   if (boss.onShow()) {
-    boss.present(Habits::kLandingAnim, Habits::kFramesBeforePose);
+    boss.present(boss.landingAnim(), boss.framesBeforePose());
     return kStay;
   }
   if (!boss.game.bossIntroOn) {
@@ -86,18 +88,19 @@ uint16_t bossFrame(Habits boss) {
   return kStay;
 }
 
-/// The habits of a boss's shot: it flies on at the speed `start()` gave it.
+/// The habits of a boss's shot: it flies on at the speed `start()` gave it. A shot overrides
+/// whichever of these it does differently; they are virtual for the same reason as the bosses'.
 struct BossShot : BossActor {
   using BossActor::BossActor;
 
   int32_t& started = p.work[0];
   bool spent = false;  ///< Set by `act()` to end the shot.
 
-  bool calledOff() { return rematchOver(); }
-  void start() {}
-  void act() { fly(); }
+  virtual bool calledOff() { return rematchOver(); }
+  virtual void start() {}
+  virtual void act() { fly(); }
   /// Follows leaving the view, or being spent.
-  void gone() {}
+  virtual void gone() {}
 
   void fly() const {
     p.Move();
@@ -125,5 +128,5 @@ template <fix8 kSpeed>
 struct AimedShot : BossShot {
   using BossShot::BossShot;
 
-  void start() { self.aimAtHero(kSpeed, px(-4)); }
+  void start() override { self.aimAtHero(kSpeed, px(-4)); }
 };

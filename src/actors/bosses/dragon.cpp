@@ -260,7 +260,9 @@ struct Approach : DragonPiece {
 };
 
 struct Fireball : AimedShot<px(10)> {
-  void gone() { --game.dragonShotCount; }
+  using AimedShot::AimedShot;
+
+  void gone() override { --game.dragonShotCount; }
 };
 
 }  // namespace

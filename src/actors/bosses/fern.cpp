@@ -12,15 +12,17 @@ constexpr int kLastLeafFrame = 9;
 constexpr std::array<fix8, 4> kFallingLeafOffsets = {px(-75), px(-25), px(25), px(75)};
 
 struct Fern : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kWaiting = 1, kPosing, kRaising, kThrowing, kHopping, kLanding };
   int32_t& started = p.work[0];
   int32_t& leavesOut = p.work[2];  // Three go up and four come down: -1 when all are gone.
   int32_t& raiseTimer = p.work[3];
   ActorRef& shield = self.child[0];
 
-  void start() { leavesOut = -1; }
+  void start() override { leavesOut = -1; }
 
-  void act() {
+  void act() override {
     switch (p.reqAnim) {
       case kWaiting:
         if (leavesOut >= 0) break;
@@ -63,12 +65,14 @@ struct Fern : StageBoss {
 struct Foliage : BossShot {
   using BossShot::BossShot;
 
-  bool calledOff() { return !game.bossFightOn || game.stageClearState; }
+  bool calledOff() override { return !game.bossFightOn || game.stageClearState; }
 };
 
 struct Shield : Foliage {
-  void start() { p.guard = 1; }
-  void act() {
+  using Foliage::Foliage;
+
+  void start() override { p.guard = 1; }
+  void act() override {
     p.Move();
     self.Common03();
   }
@@ -77,17 +81,19 @@ struct Shield : Foliage {
 enum LeafPose { kRisingLeaf, kFallingLeaf };
 
 struct FallingLeaf : Foliage {
+  using Foliage::Foliage;
+
   int32_t& index = p.work[1];
 
-  void start() {
+  void start() override {
     game.viewOrder();
     p.x = px(game.queryCol * kBlockWidth + kBlockWidth / 2) + kFallingLeafOffsets[index];
   }
-  void gone() {
+  void gone() override {
     if (self.parent) --Fern{*self.parent}.leavesOut;
   }
 
-  void act() {
+  void act() override {
     if (p.takeActionPoint()) p.turnRound();
     p.vx = p.forward(px(7));
     p.vy = px(6);
@@ -96,11 +102,13 @@ struct FallingLeaf : Foliage {
 };
 
 struct RisingLeaf : Foliage {
+  using Foliage::Foliage;
+
   int32_t& isLast = p.work[1];
 
-  void start() { p.vy = px(-18); }
+  void start() override { p.vy = px(-18); }
 
-  void gone() {
+  void gone() override {
     if (!isLast || !self.parent) return;
     Fern boss{*self.parent};
     boss.p.reqAnim = Fern::kThrowing;

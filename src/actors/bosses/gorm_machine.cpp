@@ -183,18 +183,20 @@ struct Machine : GormActor {
 
 // The first form's shot dips and swoops up; the second form's bounces along the floor.
 struct MachineShot : BossShot {
+  using BossShot::BossShot;
+
   static constexpr fix8 kBounce = px(-22);
   int32_t& bounces = p.work[1];
 
-  bool calledOff() { return false; }
+  bool calledOff() override { return false; }
 
-  void start() {
+  void start() override {
     p.reqAnim = bounces;
     p.vx = towardsHero(bounces ? px(6) : px(15));
     p.vy = bounces ? px(2) : px(14);
   }
 
-  void act() {
+  void act() override {
     if (!bounces) {
       p.vy -= px(3);
     } else if (p.y + p.vy <= kFloorY) {

@@ -16,6 +16,8 @@ constexpr int kColumnPieces = 4;
 
 // A gout in flight, the foot of the column it turns into (tier 0), or a piece of that column.
 struct Slag : BossShot {
+  using BossShot::BossShot;
+
   enum Step { kRising, kSinking, kBurntOut };
   static constexpr int kFootAnim = 1;
   int32_t& index = p.work[1];
@@ -23,13 +25,13 @@ struct Slag : BossShot {
   int32_t& tier = p.work[4];
   int32_t& step = p.work[5];
 
-  void start() {
+  void start() override {
     if (inColumn) return;
     p.vx = p.forward(leadDistance(p.x, hero().x, (index - 1) * px(20)) / 10);
     p.vy = kSlagLifts[index];
   }
 
-  void act() {
+  void act() override {
     spent = step == kBurntOut || p.touchingWall() || (tier > 0 && !self.parent);
     if (spent) return;
     if (!inColumn) {
@@ -71,7 +73,9 @@ struct Slag : BossShot {
 };
 
 struct Lava : StageBoss {
+  using StageBoss::StageBoss;
   using enum LavaBossAnim::Pose;
+
   int32_t& started = p.work[0];
   int32_t& countdown = p.work[2];
   int32_t& targetX = p.work[Work::kLavaTargetX];
@@ -79,7 +83,7 @@ struct Lava : StageBoss {
   int32_t& weaveStep = p.work[5];
   int32_t& weaveCentre = p.work[6];
 
-  void hurt() {
+  void hurt() override {
     if (p.reqAnim == kDashing) return;
     StageBoss::hurt();
     p.reqAnim = kBoiling;
@@ -87,7 +91,7 @@ struct Lava : StageBoss {
     p.clearEvents(EventBit::kAction);
   }
 
-  void act() {
+  void act() override {
     if (weaving) return weave();
     switch (p.reqAnim) {
       case kWaiting:

@@ -8,10 +8,12 @@ namespace {
 constexpr int kCeilingBelowViewTop = 80;
 
 struct Marine : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kStanding, kPosing, kFloating, kFiringAfloat, kFiringOnFloor };
   enum Approach { kNotComing, kFromBelow, kFromAbove };  // of the hero, towards its height
-  static constexpr int kLandingAnim = kStanding;
-  static constexpr int kFramesBeforePose = 10;
+  int landingAnim() const override { return kStanding; }
+  int framesBeforePose() const override { return 10; }
   int32_t& extraBubbles = p.work[0];
   int32_t& bubbles = p.work[2];
   int32_t& targetX = p.work[3];
@@ -19,7 +21,7 @@ struct Marine : StageBoss {
   int32_t& started = p.work[5];
   const fix8 ceiling = px(game.viewTop() + kCeilingBelowViewTop);
 
-  void act() {
+  void act() override {
     self.faceHero();
     if (p.reqAnim == kFiringOnFloor) {
       fireOnFloor();
@@ -80,12 +82,14 @@ struct Marine : StageBoss {
 };
 
 struct Bubble : BossShot {
+  using BossShot::BossShot;
+
   static constexpr fix8 kBounce = px(-13);
   static constexpr fix8 kGravity = px(2);
 
-  void start() { p.vy = kBounce + kGravity; }
+  void start() override { p.vy = kBounce + kGravity; }
 
-  void act() {
+  void act() override {
     p.vx = p.forward(px(4));
     p.vy = p.onGround() ? kBounce : p.vy + kGravity;
     spent = p.touchingWall();
@@ -96,7 +100,9 @@ struct Bubble : BossShot {
 };
 
 struct StraightShot : BossShot {
-  void start() { p.vx = p.forward(px(10)); }
+  using BossShot::BossShot;
+
+  void start() override { p.vx = p.forward(px(10)); }
 };
 
 }  // namespace

@@ -15,20 +15,22 @@ constexpr int kSparkleFrames = 10;
 constexpr std::array<fix8, 3> kSprayRises = {0, px(-48), px(48)};  // over 80 pixels
 
 struct Prism : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kJumping, kRunning = 3, kStoppingTime, kShooting };
   int32_t& started = p.work[0];
   int32_t& runTimer = p.work[2];
   int32_t& spray = p.work[2];  // While it shoots.
 
-  void dying() { game.playerFrozen = false; }
+  void dying() override { game.playerFrozen = false; }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     if (!StageBoss::holdsStill()) return false;
     p.hp = kFullLife;
     return true;
   }
 
-  void act() {
+  void act() override {
     switch (p.reqAnim) {
       case kRunning:
         run();

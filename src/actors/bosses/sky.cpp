@@ -28,6 +28,8 @@ constexpr int iSky_TamaPosY[kPatterns * kTornadoes] = {
 // clang-format on
 
 struct Tornado : BossShot {
+  using BossShot::BossShot;
+
   enum Step { kNew, kSpreading, kHovering, kReleased };
   int32_t& step = p.work[0];
   int32_t& targetX = p.work[1];
@@ -35,7 +37,7 @@ struct Tornado : BossShot {
   int32_t& place = p.work[3];
   int32_t& started = p.work[6];
 
-  void act() {
+  void act() override {
     if (step == kNew) {
       step = kSpreading;
       p.guard = 1;
@@ -91,6 +93,8 @@ struct Volley : BossActor {
 };
 
 struct Sky : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kCrossing, kReady, kPosing, kBlowing, kDrawingBreath };
   enum Breath { kWhirlwinds, kGale, kCalm };
   enum Hop { kTakeOff, kLowHop, kHighHop };
@@ -100,9 +104,9 @@ struct Sky : StageBoss {
   int32_t& hop = p.work[4];
   int32_t& started = p.work[5];
 
-  void knockedOut() { game.windPush = Wind::kNone; }
+  void knockedOut() override { game.windPush = Wind::kNone; }
 
-  void act() {
+  void act() override {
     if (p.reqAnim == kCrossing) {
       cross();
     } else if (p.reqAnim == kBlowing) {

@@ -28,20 +28,22 @@ constexpr int kVault = 3;
 constexpr int kPastEveryThrowFrame = 6;
 
 struct Steel : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kJumping, kStanding = 3, kThrowing, kFollowingThrough };
-  static constexpr int kFramesBeforePose = 10;
+  int framesBeforePose() const override { return 10; }
   int32_t& started = p.work[0];
   int32_t& count = p.work[2];  // Frames stood, frames in the air, or blades thrown.
   int32_t& jumpKind = p.work[3];
   int32_t& vaultsRight = p.exWork[1];
 
-  void start() {
+  void start() override {
     if (game.stageNo != Stage::kSteel) return;
     game.gtManager.Entry(Group::kEnemy, Chara::kSteelController, p.pixelX(), p.pixelY(),
                          ImageSet::kSteelLift, 0, Kind::kSteelController, 0);
   }
 
-  void act() {
+  void act() override {
     if (p.reqAnim == kStanding) return stand();
     self.faceHero();
     fall(kGravity);

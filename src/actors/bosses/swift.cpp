@@ -15,6 +15,8 @@ constexpr int kFlinchFrames = 11;
 constexpr int kFrozenFramesPerPoint = 6;
 
 struct Boomerang : BossShot {
+  using BossShot::BossShot;
+
   enum Step { kOutward, kHovering, kHoming };
   static constexpr fix8 kSpeed = px(18);
   int32_t& index = p.work[3];
@@ -22,7 +24,7 @@ struct Boomerang : BossShot {
   int32_t& step = p.work[5];
 
   // The three fan out across whichever axis the hero is nearer on.
-  void start() {
+  void start() override {
     const fix8 lead = (index - 1) * px(20);
     const int down = hero().y < p.y ? -1 : 1;
     if (std::abs(hero().y - p.y) > heroDistance()) {
@@ -35,7 +37,7 @@ struct Boomerang : BossShot {
     countdown = 7;
   }
 
-  void act() {
+  void act() override {
     if (step != kHoming && countdown-- < 1) {
       if (++step == kHovering) {
         p.StopMove();
@@ -49,6 +51,8 @@ struct Boomerang : BossShot {
 };
 
 struct Swift : StageBoss {
+  using StageBoss::StageBoss;
+
   enum Pose { kReady = 1, kPosing, kJumping, kThrowing, kRunning, kFlinching };
   int32_t& started = p.work[0];
   int32_t& jumpLength = p.work[2];
@@ -58,11 +62,11 @@ struct Swift : StageBoss {
   int32_t& deflected = p.work[Work::kSwiftDeflected];  // Set by the collision pass.
   int32_t& frozenFrames = p.work[7];
 
-  void dying() {
+  void dying() override {
     if (game.stageNo == Stage::kSwift) game.timeStopOn = false;
   }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     if (!StageBoss::holdsStill()) {
       frozenFrames = 0;
       return false;
@@ -71,7 +75,7 @@ struct Swift : StageBoss {
     return true;
   }
 
-  void act() {
+  void act() override {
     if (deflected) flinch();
     switch (p.reqAnim) {
       case kReady:

@@ -18,6 +18,8 @@ constexpr int kPauseFrames = 16;
 constexpr int kFramesPerAttack = 14;
 constexpr int kDeathFrames = 30;
 constexpr int kFramesPerFade = 4;
+// The tank darkens through its own three palettes and ends in the dragon's burnt-out one: near
+// black on any sheet, so it needs no fourth of its own.
 constexpr std::array<int, 4> kFadePalettes = {pal::kTank1, pal::kTank2, pal::kTank3, pal::kDragon3};
 
 struct Part : BossActor {
@@ -158,11 +160,13 @@ struct Tank : BossActor {
 };
 
 struct Shell : BossShot {
-  void start() {
+  using BossShot::BossShot;
+
+  void start() override {
     p.vx = towardsHero(leadDistance(p.x, hero().x, px(self.randomBelow(21) - 10)) / 12);
     p.vy = px(-21);
   }
-  void act() {
+  void act() override {
     fall(px(4));
     fly();
   }
@@ -170,18 +174,20 @@ struct Shell : BossShot {
 
 // Hops from the hatch to the deck, from the deck to the floor, and walks off.
 struct Helmet : BossShot {
+  using BossShot::BossShot;
+
   static constexpr fix8 kHop = px(-24);
   static constexpr int kWalkingAnim = 1;
   int32_t& hatchY = p.work[1];
   int32_t& bounced = p.work[2];
 
-  void start() {
+  void start() override {
     hatchY = p.y;
     p.vx = px(-6);
     p.vy = kHop;
   }
 
-  void act() {
+  void act() override {
     fall(px(7));
     if (!bounced && p.y + p.vy > hatchY + px(8)) {
       p.y = hatchY + px(8) - kHop;

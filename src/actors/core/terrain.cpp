@@ -77,16 +77,21 @@ bool inGormRoom(APPLET& game) {
   return game.stageNo == Stage::kFortress5 && game.viewOrder() == kGormRoomOrder;
 }
 
+// No chip of the room stops it; it stands on the line, if it has one.
+RoomRules chipsIgnored(std::optional<int> floorLine = {}) {
+  return {.ceilings = false, .walls = false, .floors = false, .floorLine = floorLine};
+}
+
 RoomRules roomRules(APPLET& game, const GT_PARAM& p) {
   const bool fighter = !isHero(p) && game.bossFightOn;
   if (inGormRoom(game)) {
-    if (fighter) return {false, false, false, kArenaFloorY};
-    return {false, isHero(p) && p.vx > 0, true, {}};
+    if (fighter) return chipsIgnored(kArenaFloorY);
+    return {.ceilings = false, .walls = isHero(p) && p.vx > 0, .floors = true, .floorLine = {}};
   }
   if (!fighter) return {};
-  if (game.stageNo == Stage::kFortress1) return {false, false, false, {}};
-  if (game.stageNo == Stage::kFortress3) return {false, false, false, kArenaFloorY};
-  if (game.stageNo == Stage::kFortress6) return {false, false, false, kLastArenaFloorY};
+  if (game.stageNo == Stage::kFortress1) return chipsIgnored();
+  if (game.stageNo == Stage::kFortress3) return chipsIgnored(kArenaFloorY);
+  if (game.stageNo == Stage::kFortress6) return chipsIgnored(kLastArenaFloorY);
   return {};
 }
 

@@ -128,6 +128,9 @@ uint16_t GENERAL_TASK::GTS_P_Ladder() {
   LandCheck();
 
   if (p.reqAnim != HeroAnim::kLadderTop) {
+    // Not the rule of the ground, and not by mistake: on a ladder automatic fire makes no exception
+    // for the floater, so a held key lays one after another. That the boomerang and the flame read
+    // the held keys without asking for the shot key first comes to the same as on the ground.
     const bool readsHeld = hero::autoFireOn(game) || game.curWeapon == Weapon::kBoomerang ||
                            game.curWeapon == Weapon::kFlame;
     PlayerShot(readsHeld ? game.keyHeld : game.keyTrigger);

@@ -49,7 +49,8 @@ int windSign(const APPLET& game) {
   return (game.windPush == Wind::kRight) - (game.windPush == Wind::kLeft);
 }
 
-// The key word in which the weapons look for the shot key.
+// The key word in which the weapons look for the shot key. On a ladder the rule is another one, on
+// purpose (ladder.cpp).
 int shotKeys(const APPLET& game) {
   const int weapon = game.curWeapon;
   const bool readsHeld =

@@ -156,10 +156,8 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Fill(_AEERect rect, uint32_t colour);
   void Fill(int x, int y, int w, int h, uint32_t colour);
   void FillTest(int x, int y, int w, int h, uint32_t colour);  // into the bound back buffer
-  void Frame(int x, int y, int w, int h, uint32_t colour, uint32_t fill = 0);
-  void Frame(_AEERect rect, uint32_t colour, uint32_t fill = 0) {
-    Frame(rect.x, rect.y, rect.dx, rect.dy, colour, fill);
-  }
+  void Frame(int x, int y, int w, int h, uint32_t colour);
+  void Frame(_AEERect rect, uint32_t colour) { Frame(rect.x, rect.y, rect.dx, rect.dy, colour); }
   void FillAlpha(_AEERect rect, uint32_t colour, int alpha);
   void FillAlpha(int x, int y, int w, int h, uint32_t colour, int alpha);
   void fillScreen(uint32_t colour) { Fill(0, 0, kScreenSize, kScreenSize, colour); }
@@ -340,8 +338,6 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void WeaponGuageCreate(int x, int y, int value, int row);
   void WeaponGuageDraw(int x, int y, int row);
   void GaugeDrawWS(int x, int y, int value, int row);
-  void GaugeDraw(int x, int y, int value, int row);
-  void GaugeDraw(int x, int y, int value, int row, int chargeLevel);
 
   // furniture.cpp
   void ClearScreen();
@@ -362,7 +358,9 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Loading01();
   void Loading02();
   void showMakerLogo();
-  int32_t& sceneHold() { return bossLifeBar; }  // a work word of the screens outside play
+  // The boss gauge's fill, bossLifeBar, under another name: outside play no gauge is filling, so
+  // the screens borrow it as a work word.
+  int32_t& sceneHold() { return bossLifeBar; }
   void NorvexLogoInit();
   void NorvexLogoCtrl();
   void NorvexLogoDraw();

@@ -71,9 +71,9 @@ void APPLET::FillTest(int x, int y, int w, int h, uint32_t colour) {
 }
 
 // Solid, despite its name: frames are made by drawing smaller ones on top.
-void APPLET::Frame(int x, int y, int w, int h, uint32_t colour, uint32_t fill) {
+void APPLET::Frame(int x, int y, int w, int h, uint32_t colour) {
   IDISPLAY_WRapper::_IDISPLAY_DrawRect(displayHandle, onScreen(*this, makeRect(x, y, w, h)), colour,
-                                       fill, IDISPLAY_WRapper::kRectFrame);
+                                       0, IDISPLAY_WRapper::kRectFrame);
 }
 
 void APPLET::FillAlpha(_AEERect rect, uint32_t colour, int alpha) {

@@ -19,7 +19,6 @@ constexpr WordLimit kWordLimits[] = {
     {Save::kVolume, MEDIA_MANAGER::kMaxVolumeLevel},
     {Save::kPadLayout, VirtualPad::kLayoutCount - 1},
     {Save::kGameSpeed, 2},
-    {Save::kLanguage, 0},
     {int{Save::kNormalProgress} + Save::kTanks, kMaxEnergyTanks},
     {int{Save::kHardProgress} + Save::kTanks, kMaxEnergyTanks},
 };

@@ -18,7 +18,7 @@ enum Word : int {
   kPadLayout = 48,
   kGameSpeed = 49,
   kSignedIn = 50,
-  kLanguage = 51,
+  kLanguage = 51,  // the weapon descriptions' language; nothing reads it
   kHardProgress = 59,
   kWordCount = 81,
 };

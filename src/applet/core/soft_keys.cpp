@@ -8,7 +8,6 @@ namespace {
 // The handset showed labels for its soft keys. This device has no room for them.
 constexpr _AEERect kLabelBox{};
 constexpr COLOR_WORD kLabelFrameColour = 0xf8604000;
-constexpr COLOR_WORD kLabelFillColour = 0xe0200000;
 
 // What a screen does of its own when the back key leaves it; each is in that screen's file. The
 // screen is known by its step, and the fortress map also by its draw.
@@ -132,6 +131,6 @@ void APPLET::SRDT_Back() { SoftKeyDraw("戻る", kLabelBox); }
 void APPLET::SRDT_Weapon() { SoftKeyDraw("武器", kLabelBox); }
 
 void APPLET::SoftKeyDraw(const char* text, _AEERect box) {
-  Frame(box, kLabelFrameColour, kLabelFillColour);
+  Frame(box, kLabelFrameColour);  // The whole box, so a fill colour of its own would never show.
   DrawText(text, DISPLAY::kFontTitle, kColorWhite, box, DISPLAY::kAlignCenter);
 }

@@ -19,8 +19,6 @@ constexpr COLOR_WORD kHighChargeBody = 0xdbeb0000;
 
 constexpr _AEERect rimAt(int x, int y) { return makeRect(x - 2, y - 1, 59, 10); }
 
-using FillFunc = void (APPLET::*)(int, int, int, int, uint32_t);
-
 struct Look {
   GaugeColours colours;
   COLOR_WORD ground = kColorBlack;
@@ -31,17 +29,16 @@ Look chargeLook(int row, int level) {
   return {{kHighChargeBody, GageColor[row].highlight}, kHighChargeGround};
 }
 
-void paintGauge(APPLET& applet, int x, int y, int value, Look look,
-                FillFunc fill = &APPLET::FillTest) {
+void paintGauge(APPLET& applet, int x, int y, int value, Look look) {
   const auto [colours, ground] = look;
   const _AEERect rim = rimAt(x, y);
   const int width = std::max(value, 0) * kTickPitch;
-  (applet.*fill)(rim.x, rim.y, rim.dx, rim.dy, kColorWhite);
-  (applet.*fill)(rim.x + 1, rim.y + 1, rim.dx - 2, rim.dy - 2, ground);
-  (applet.*fill)(x, y + 1, width, kBarHeight, colours.body);
-  (applet.*fill)(x, y + 3, width, 2, colours.highlight);
+  applet.FillTest(rim.x, rim.y, rim.dx, rim.dy, kColorWhite);
+  applet.FillTest(rim.x + 1, rim.y + 1, rim.dx - 2, rim.dy - 2, ground);
+  applet.FillTest(x, y + 1, width, kBarHeight, colours.body);
+  applet.FillTest(x, y + 3, width, 2, colours.highlight);
   for (int tick = 0; tick < kFullLife; ++tick) {
-    (applet.*fill)(x + tick * kTickPitch + 1, y + 1, 1, kBarHeight, ground);
+    applet.FillTest(x + tick * kTickPitch + 1, y + 1, 1, kBarHeight, ground);
   }
 }
 
@@ -87,13 +84,4 @@ void APPLET::WeaponGuageDraw(int x, int y, int row) {
 // Into whichever back buffer is bound.
 void APPLET::GaugeDrawWS(int x, int y, int value, int row) {
   paintGauge(*this, x, y, value, {GageColor[row]});
-}
-
-// Straight onto the screen.
-void APPLET::GaugeDraw(int x, int y, int value, int row) {
-  paintGauge(*this, x, y, value, {GageColor[row]}, &APPLET::Fill);
-}
-
-void APPLET::GaugeDraw(int x, int y, int value, int row, int chargeLevel) {
-  paintGauge(*this, x, y, value, chargeLook(row, chargeLevel), &APPLET::Fill);
 }

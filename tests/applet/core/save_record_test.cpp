@@ -44,7 +44,7 @@ TEST_F(SaveRecordTest, AShortFileReplacesOnlyItsOwnWords) {
 
 TEST_F(SaveRecordTest, WordsOutOfRangeFallBackInMemoryOnly) {
   boot();
-  const std::pair<int, int> kHighest[] = {{0, 5}, {25, 4}, {48, 5}, {49, 2}, {51, 0}, {74, 4}};
+  const std::pair<int, int> kHighest[] = {{0, 5}, {25, 4}, {48, 5}, {49, 2}, {74, 4}};
   for (const auto& [word, highest] : kHighest) {
     for (int value : {highest, highest + 1, -1}) {
       Words words = kDefaults;
