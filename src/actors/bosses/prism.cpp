@@ -11,7 +11,6 @@ constexpr fix8 kRunSpeed = 1168;
 constexpr fix8 kGravity = px(9);
 constexpr int kRunFrames = 30;
 constexpr int kFlashAlpha = 210;
-constexpr int kSparkleFrames = 10;
 constexpr std::array<fix8, 3> kSprayRises = {0, px(-48), px(48)};  // over 80 pixels
 
 struct Prism : StageBoss {
@@ -68,12 +67,12 @@ struct Prism : StageBoss {
     game.SetFlash(kColorWhite, kFlashAlpha);
     game.playerFrozen = true;
     p.reqAnim = kShooting;
-    // The sparkles of the hero's time stop, borrowed for a few frames: they stop nothing and cost
-    // him nothing, and they go by themselves.
+    // The sparkles of the hero's time stop, borrowed: marked as the boss's, they stop nothing and
+    // cost him nothing, and they go by themselves after a few frames (time_freeze.cpp).
     if (GENERAL_TASK* sparkles = self.PShotCreate(Kind::kTimeFreeze, Chara::kTimeFreeze, p.pixelX(),
                                                   p.pixelY(), 0, 0, p.dir, 0, false)) {
-      int32_t& lentFrames = sparkles->param->work[1];
-      lentFrames = kSparkleFrames;
+      int32_t& ownedByBoss = sparkles->param->work[1];
+      ownedByBoss = 1;
     }
     spray = self.randomBelow(std::ssize(kSprayRises));
     self.faceHero();

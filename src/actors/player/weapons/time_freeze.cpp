@@ -9,6 +9,7 @@ namespace {
 enum Pose { kKeeper, kSparkle };
 
 constexpr int kFramesPerWave = 3;
+constexpr int kBossEffectFrames = 10;
 
 // Points in the view.
 constexpr PixelOffset kFirstWave[] = {{115, 35},  {215, 38},  {190, 70}, {70, 120},
@@ -34,11 +35,11 @@ struct Sparkle : ActorView {
 
 struct Keeper : WeaponShot {
   int32_t& clock = p.work[0];
-  // Set by a boss that borrows the sparkles alone, for that many frames (prism.cpp).
-  int32_t& lentFrames = p.work[1];
+  // Set by the Prism boss, which borrows the sparkles alone (prism.cpp).
+  int32_t& ownedByBoss = p.work[1];
 
   uint16_t frame() {
-    if (lentFrames > 0 && clock >= lentFrames) return kRemove;
+    if (ownedByBoss && clock >= kBossEffectFrames) return kRemove;
     if (clock % kFramesPerWave == 0) {
       for (const auto [x, y] : kWaves[clock / kFramesPerWave % std::size(kWaves)]) {
         self.TimeFreezeSub(x, y);
@@ -46,7 +47,7 @@ struct Keeper : WeaponShot {
     }
     const bool payday = clock % kFramesPerWave == 2 && game.udScrollFlag == Flip::kNone;
     clock = (clock + 1) % 256;
-    if (lentFrames == 0 && !keepTimeStopped(payday)) return finish();
+    if (!ownedByBoss && !keepTimeStopped(payday)) return finish();
     self.ActionSub();
     return kStay;
   }
