@@ -77,8 +77,8 @@ void BossActor::shudder(int32_t& count, int frames) const {
 }
 
 void StageBoss::present(int landingAnim, int framesBeforePose) const {
-  int32_t& poseTimer = p.work[2];
-  int32_t& landed = p.work[3];
+  int32_t& poseTimer = p.work[Work::kShowPoseTimer];
+  int32_t& landed = p.work[Work::kShowLanded];
   if (!landed) {
     p.vy = kShowDropSpeed;
     if (p.y + p.vy > kShowFloor) {

@@ -7,6 +7,9 @@ namespace Work {
 
 inline constexpr int kStep = 0;
 
+// The hero.
+inline constexpr int kFramesAway = 7;  ///< Since he vanished from a teleporter.
+
 // The hero's shots.
 inline constexpr int kShotAge = 7;
 inline constexpr int kBladeDeflected = 2;
@@ -20,6 +23,9 @@ inline constexpr int kShieldHeroLeft = 2;
 
 // Bosses.
 inline constexpr int kBossRole = 1;  ///< 0 in a stage boss that is only on show.
+// A boss on show drops to its floor, lands, and strikes its pose after a while.
+inline constexpr int kShowPoseTimer = 2;
+inline constexpr int kShowLanded = 3;
 inline constexpr int kDragonIntro = 2;
 inline constexpr int kLavaTargetX = 3;
 inline constexpr int kLavaWeaving = 4;
@@ -28,6 +34,7 @@ inline constexpr int kSwiftDeflected = 6;
 // Enemies and effects.
 inline constexpr int kBatHasBitten = 3;
 inline constexpr int kMoleSlot = 1;
+inline constexpr int kTeleporterPad = 1;
 inline constexpr int kMortarShellSteep = 2;
 inline constexpr int kOrbCircling = 1;
 inline constexpr int kOrbMirrored = 2;

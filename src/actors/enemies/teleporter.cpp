@@ -1,12 +1,13 @@
 // A teleporter of the relay room takes the hero when he stands in its middle.
 
 #include "actors/core/actor_view.h"
+#include "actors/core/shared_words.h"
 
 namespace {
 
 struct Teleporter : ActorView {
   int32_t& started = p.work[0];
-  int32_t& pad = p.work[1];
+  int32_t& pad = p.work[Work::kTeleporterPad];
 
   uint16_t frame() {
     if (self.firstFrame(started)) p.keep = 1;

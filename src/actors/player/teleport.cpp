@@ -23,8 +23,7 @@ constexpr int kArenaOrder = 10;
 constexpr int kFloodedArenaOrder = 20;
 constexpr int kEmptyHubOrder = 40;
 
-// Frames since he vanished from a teleporter.
-int32_t& framesAway(GT_PARAM& p) { return p.work[7]; }
+int32_t& framesAway(GT_PARAM& p) { return p.work[Work::kFramesAway]; }
 
 int waitOutOfSight(GT_PARAM& p) {
   if (framesAway(p) == 0) p.y -= kOutOfSight;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/core/shared_words.h"
 #include "applet/screens/menu_kit.h"
 #include "applib/device_system.h"
 #include "data/doors.h"
@@ -16,9 +17,7 @@ constexpr int kBannerY = 105;
 constexpr int kBannerHeight = 24;
 constexpr int kLastNumberedRound = 10;
 
-constexpr int kPadWord = 1;        // a teleporter's work word
-constexpr int kWarpTimerWord = 7;  // the hero's
-constexpr int kWarpDue = 10;
+constexpr int kWarpDue = 10;  // frames away
 
 // Teleporters outlive every warp, so those of the round before have to go by hand.
 void renewTeleporters(APPLET& applet) {
@@ -31,7 +30,7 @@ void renewTeleporters(APPLET& applet) {
     GENERAL_TASK* teleporter =
         applet.ObjCreate(Kind::kTeleporter, Chara::kTeleporter, ImageSet::kTeleporter,
                          sWarpInitPos[pad].x, sWarpInitPos[pad].y, 0);
-    if (teleporter) teleporter->param->work[kPadWord] = pad;
+    if (teleporter) teleporter->param->work[Work::kTeleporterPad] = pad;
     applet.padTeleporter[pad] = teleporter;
   }
   applet.warpBossBeaten.fill(false);
@@ -41,7 +40,7 @@ void warpToFirstBoss(GENERAL_TASK& hero) {
   hero.changeState(state<&GENERAL_TASK::GTS_P_Warp_Test>, HeroAnim::kWarpOut);
   hero.param->x = 0;
   hero.param->eventBits |= EventBit::kEnded;
-  hero.param->work[kWarpTimerWord] = kWarpDue;
+  hero.param->work[Work::kFramesAway] = kWarpDue;
 }
 
 }  // namespace

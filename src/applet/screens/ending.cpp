@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/core/shared_words.h"
 #include "actors/enemies/ending_actors.h"
 #include "applet/screens/achievements.h"
 #include "applet/screens/menu_kit.h"
@@ -79,8 +80,6 @@ constexpr int kFramesPerBoss = 40;
 constexpr int kBossX = 130;
 constexpr int kBossWingsX = 300;  // off the screen
 constexpr int kBossY = 128;
-constexpr int kPoseTimerWord = 2;  // a boss's work words
-constexpr int kLandedWord = 3;
 constexpr int kSteelPoseFrames = 10;
 constexpr int kAllLetters = 100;
 constexpr int kLetterWidth = 8;
@@ -106,7 +105,7 @@ void createCast(APPLET& applet) {
                                              ImageSet::kEndingHero, 0, Kind::kEndingHero, 0);
   applet.playerTask->drawPri = DrawPri::kPlayer;
   applet.bossTask = applet.EnemyCreate(0, Chara::kMarineBoss, kBossWingsX, kBossY, Dir::kLeft);
-  applet.bossTask->param->work[kLandedWord] = 1;
+  applet.bossTask->param->work[Work::kShowLanded] = 1;
   for (const auto [x, y] : kFallingObjects) {
     GENERAL_TASK* object =
         applet.gtManager.Entry(Group::kObject, Chara::kEndingObject, x, y, ImageSet::kEndingObject,
@@ -273,7 +272,7 @@ void APPLET::EndNextBoss() {
   boss.chara = chara;
   // Restarted, or it would read on in this boss's script from where the last boss's had stopped.
   boss.restartAnim(chara == Chara::kMarineBoss ? 0 : 1);
-  boss.work[kPoseTimerWord] = chara == Chara::kSteelBoss ? kSteelPoseFrames : 0;
+  boss.work[Work::kShowPoseTimer] = chara == Chara::kSteelBoss ? kSteelPoseFrames : 0;
   boss.eventBits = 0;
   ++sceneFlag;
   sceneCount = 0;

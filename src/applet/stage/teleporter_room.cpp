@@ -11,13 +11,12 @@ constexpr int kPadRoom = 0;
 constexpr int kClearedRoom = 40;
 constexpr int kClearedRoomY = 2 * kBlockHeight;
 
-constexpr int kPadWord = 1;  // of a teleporter's work words
 constexpr int kMachineEntranceAnim = 10;
 
 GENERAL_TASK* createTeleporter(APPLET& applet, int x, int y, int pad) {
   GENERAL_TASK* teleporter =
       applet.ObjCreate(Kind::kTeleporter, Chara::kTeleporter, ImageSet::kTeleporter, x, y, 0);
-  if (teleporter) teleporter->param->work[kPadWord] = pad;
+  if (teleporter) teleporter->param->work[Work::kTeleporterPad] = pad;
   return teleporter;
 }
 
