@@ -3,6 +3,16 @@
 #include <array>
 #include <cstdint>
 
+// The back buffers in which the gauges are built, each at its place on the screen. The weapon page
+// builds its page of gauges in the weapon gauge's, which play builds again when it comes back.
+enum GaugeImage : int {
+  kWeaponGauge = 8,
+  kLowChargeGauge,
+  kHighChargeGauge,
+  kLifeGauge,
+  kBossGauge
+};
+
 // Handset colours, 0xBBGGRR00.
 struct GaugeColours {
   uint32_t body;

@@ -8,8 +8,6 @@
 
 namespace {
 
-enum Image { kWeaponImage = 8, kLowChargeImage, kHighChargeImage, kLifeImage, kBossImage };
-
 constexpr int kTickPitch = 2;
 constexpr int kBarHeight = 6;
 
@@ -42,42 +40,42 @@ void paintGauge(APPLET& applet, int x, int y, int value, Look look) {
   }
 }
 
-void buildImage(APPLET& applet, Image image, int x, int y, int value, Look look) {
+void buildImage(APPLET& applet, GaugeImage image, int x, int y, int value, Look look) {
   applet.dibManager.SetDestinationClear(image);
   paintGauge(applet, x, y, value, look);
   applet.dibManager.ReleaseDestination(image);
 }
 
-void showImage(APPLET& applet, Image image) { applet.DrawBackBuf2(0, 0, image, kWholeScreen); }
+void showImage(APPLET& applet, GaugeImage image) { applet.DrawBackBuf2(0, 0, image, kWholeScreen); }
 
 }  // namespace
 
 void APPLET::VoltboyLifeGuageCreate(int x, int y, int value, int row) {
-  buildImage(*this, kLifeImage, x, y, value, {GageColor[row]});
+  buildImage(*this, kLifeGauge, x, y, value, {GageColor[row]});
 }
 
-void APPLET::VoltboyLifeGuageDraw() { showImage(*this, kLifeImage); }
+void APPLET::VoltboyLifeGuageDraw() { showImage(*this, kLifeGauge); }
 
 void APPLET::BossLifeGuageCreate(int x, int y, int value, int row) {
-  buildImage(*this, kBossImage, x, y, value, {GageColor[row]});
+  buildImage(*this, kBossGauge, x, y, value, {GageColor[row]});
 }
 
-void APPLET::BossLifeGuageDraw() { showImage(*this, kBossImage); }
+void APPLET::BossLifeGuageDraw() { showImage(*this, kBossGauge); }
 
 void APPLET::WeaponGuageCreate(int x, int y, int value, int row) {
-  buildImage(*this, kWeaponImage, x, y, value, {GageColor[row]});
-  buildImage(*this, kLowChargeImage, x, y, value, chargeLook(row, 0));
-  buildImage(*this, kHighChargeImage, x, y, value, chargeLook(row, 1));
+  buildImage(*this, kWeaponGauge, x, y, value, {GageColor[row]});
+  buildImage(*this, kLowChargeGauge, x, y, value, chargeLook(row, 0));
+  buildImage(*this, kHighChargeGauge, x, y, value, chargeLook(row, 1));
 }
 
 // While the flame charges its gauge blinks, brighter with each level.
 void APPLET::WeaponGuageDraw(int x, int y, int row) {
   if (row != Weapon::kFlame || !flameCharging || sceneCount % 2 == 0) {
-    showImage(*this, kWeaponImage);
+    showImage(*this, kWeaponGauge);
   } else if (flameChargeLevel >= 2) {
     Fill(rimAt(x, y), kColorWhite);
   } else {
-    showImage(*this, flameChargeLevel == 0 ? kLowChargeImage : kHighChargeImage);
+    showImage(*this, flameChargeLevel == 0 ? kLowChargeGauge : kHighChargeGauge);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "applet/screens/menu_kit.h"
 #include "applib/device_system.h"
 #include "data/actor_data.h"
+#include "data/gauges.h"
 #include "data/weapon_menu.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr int kNameOffsetX = 23;
 constexpr int kNameOffsetY = 4;
 constexpr int kGaugeOffsetX = 25;
 constexpr int kGaugeOffsetY = 7;
-constexpr BackBufNo kGaugePage = 8;
 
 // The bottom row: tanks, the hero, lives.
 constexpr int kStockIconY = 205;
@@ -83,9 +83,10 @@ void useTank(APPLET& applet) {
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
+// Over the weapon gauge of play, which is built again when play comes back.
 void buildGaugePage(APPLET& applet) {
   applet.WeaponEnergy[Weapon::kBuster] = applet.hero().hp;
-  applet.dibManager.SetDestinationClear(kGaugePage);
+  applet.dibManager.SetDestinationClear(kWeaponGauge);
   for (int weapon = Weapon::kBuster; weapon < Weapon::kEnergyTank; ++weapon) {
     if (!owns(applet, weapon)) continue;
     const WeaponSlot cell = WeaponToSlot[weapon];
@@ -93,7 +94,7 @@ void buildGaugePage(APPLET& applet) {
     applet.GaugeDrawWS(cellX(cell) + kGaugeOffsetX, cellY(cell) + kGaugeOffsetY,
                        applet.WeaponEnergy[weapon] / perTick, weapon);
   }
-  applet.dibManager.ReleaseDestination(kGaugePage);
+  applet.dibManager.ReleaseDestination(kWeaponGauge);
 }
 
 void drawPage(APPLET& applet) {
@@ -282,7 +283,7 @@ void APPLET::WeaponSelectCkpt() {
   for (int weapon = 0; weapon < kWeaponSlots; ++weapon) {
     if (owns(*this, weapon)) drawCell(*this, weapon);
   }
-  DrawBackBuf2(0, 0, kGaugePage, {0, 0, kScreenSize, kScreenSize});
+  DrawBackBuf2(0, 0, kWeaponGauge, {0, 0, kScreenSize, kScreenSize});
   drawBottomRow(*this);
   runTicker(*this);
 
