@@ -149,8 +149,7 @@ void APPLET::SystemFree() {
 }
 
 void APPLET::applyGameSpeed() {
-  const int speed = NV_DATA[Save::kGameSpeed];
-  Lib_DeviceSystem::setFps(speed == 0 ? 12 : speed == 1 ? 15 : 20);
+  Lib_DeviceSystem::setFps(Save::kPlayFps[NV_DATA[Save::kGameSpeed]]);  // kept in range on load
 }
 
 void APPLET::emptyActorPool() {

@@ -18,7 +18,7 @@ struct WordLimit {
 constexpr WordLimit kWordLimits[] = {
     {Save::kVolume, MEDIA_MANAGER::kMaxVolumeLevel},
     {Save::kPadLayout, VirtualPad::kLayoutCount - 1},
-    {Save::kGameSpeed, 2},
+    {Save::kGameSpeed, int{Save::kPlayFps.size()} - 1},
     {int{Save::kNormalProgress} + Save::kTanks, kMaxEnergyTanks},
     {int{Save::kHardProgress} + Save::kTanks, kMaxEnergyTanks},
 };

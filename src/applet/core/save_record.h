@@ -33,6 +33,9 @@ enum Progress : int {
 
 inline constexpr int kTopScoreCount = 5;
 
+/// Frames a second in play, by the speed in kGameSpeed: normal, high and turbo.
+inline constexpr std::array<int, 3> kPlayFps = {12, 15, 20};
+
 }  // namespace Save
 
 inline constexpr std::array<int32_t, Save::kWordCount> InitNVDataTbl = {
