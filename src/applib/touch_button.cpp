@@ -133,15 +133,14 @@ void Lib_TouchButton::showPressFrame(int frame) { studio->showFrame(pressPack, p
 
 void Lib_TouchButton::playPressBackwards() { studio->playBackwards(pressPack, pressAnime); }
 
-/// Notes `frame` as the one on screen. False when there is nothing to show for it.
-bool Lib_TouchButton::moveShownFrame(bool anim, int frame) {
-  if (!animates(anim) || pressEndFrame == pressStartFrame || shownFrame == frame) return false;
-  shownFrame = frame;
-  return true;
+/// Whether showing `frame` changes the look: the button animates, and shows another frame now.
+bool Lib_TouchButton::changesLook(bool anim, int frame) const {
+  return animates(anim) && pressEndFrame != pressStartFrame && shownFrame != frame;
 }
 
 void Lib_TouchButton::showPress(bool anim) {
-  if (!moveShownFrame(anim, pressEndFrame)) return;
+  if (!changesLook(anim, pressEndFrame)) return;
+  shownFrame = pressEndFrame;
   if (pressEndFrame == kPlayThrough) {
     studio->setAnimation(pressPack, pressAnime, true, true);
   } else {
@@ -150,7 +149,8 @@ void Lib_TouchButton::showPress(bool anim) {
 }
 
 void Lib_TouchButton::showSlideOff(bool anim) {
-  if (!moveShownFrame(anim, pressStartFrame)) return;
+  if (!changesLook(anim, pressStartFrame)) return;
+  shownFrame = pressStartFrame;
   if (!pressOnSlide && reverseRelease) {
     playPressBackwards();
     returnToIdle = true;
@@ -166,7 +166,8 @@ void Lib_TouchButton::showSlideOff(bool anim) {
 }
 
 void Lib_TouchButton::showRelease(bool anim) {
-  if (!moveShownFrame(anim, pressStartFrame)) return;
+  if (!changesLook(anim, pressStartFrame)) return;
+  shownFrame = pressStartFrame;
   if (!idleIsPress) {
     studio->showFrame(idlePack, idleAnime, idleFrame < 0 ? pressStartFrame : idleFrame);
   } else if (pressEndFrame != kPlayThrough) {

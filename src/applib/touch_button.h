@@ -99,7 +99,7 @@ class Lib_TouchButton {
   int combDistance(const Input* input, bool vertical) const;
 
   bool animates(bool anim) const { return animEnabled && anim; }
-  bool moveShownFrame(bool anim, int frame);
+  bool changesLook(bool anim, int frame) const;
   void settleAnimation();
   void showPressFrame(int frame);
   void playPressBackwards();

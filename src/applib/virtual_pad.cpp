@@ -22,6 +22,16 @@ constexpr int kSelectTitleZ = 1001;
 constexpr int kButtonZ = 1020;
 constexpr int kAchievementZ = 2020;  // above the title picture
 
+// The buttons that no layout moves. Those in the top corners hang from the top edge.
+constexpr int kWeaponX = 1173;
+constexpr int kWeaponY = 409;
+constexpr int kMenuX = 1214;
+constexpr int kMenuBelowTop = 51;
+constexpr int kOptionX = 69;
+constexpr int kOptionBelowTop = 48;
+constexpr int kAchievementsX = 55;
+constexpr int kAchievementsBelowTop = 52;
+
 constexpr int kCrossX = 141;
 constexpr int kCrossY = 178;
 constexpr int kDeadRadius = 50;
@@ -105,16 +115,17 @@ void VirtualPad::buildButtons() {
     place(buttons[index], x, y);
   };
   const int top = static_cast<int>(Lib_Display::getInstance()->visibleSize.height);
+  // Menus put ok and back where the first layout puts jump and shot.
   const Layout& first = layoutTable.front();
-  add(kOk, "btn_ok", 1174, 100);
-  add(kBack, "btn_back", 1088, 253);
+  add(kOk, "btn_ok", first.jumpX, first.jumpY);
+  add(kBack, "btn_back", first.shotX, first.shotY);
   add(kJump, "btn_jump", first.jumpX, first.jumpY);
   add(kShot, "btn_shot", first.shotX, first.shotY);
-  add(kWeapon, "btn_weapon", 1173, 409);
-  add(kMenu, "btn_menu", 1214, top - 51);
-  add(kOption, "btn_option", 69, top - 48);
+  add(kWeapon, "btn_weapon", kWeaponX, kWeaponY);
+  add(kMenu, "btn_menu", kMenuX, top - kMenuBelowTop);
+  add(kOption, "btn_option", kOptionX, top - kOptionBelowTop);
   attachHidden(achievementButton, "btn_achievement", "btn_option", kAchievementZ);
-  place(achievementButton, 55, top - 52);
+  place(achievementButton, kAchievementsX, top - kAchievementsBelowTop);
 }
 
 void VirtualPad::buildPadSelect() {
