@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kCellCount = 9;
+constexpr int kRows = kCellCount / kColumns;
 constexpr int kCellPitch = 64;
 constexpr int kSkyCell = 1;
 constexpr int kSwiftCell = 2;
@@ -26,6 +27,30 @@ struct Colours {
 constexpr Colours kPlainColours{0xf8604000, 0xe0d06000};
 constexpr Colours kFlashColours{0xbcbcbc00, 0xffffff00};
 constexpr COLOR_WORD kRuleColour = 0xf8f8f800;
+
+// Behind each row of cells runs a band, with thin stripes of the field along its edges.
+constexpr int kBandTop = 40;  // of the first row's band; the others follow a cell pitch apart
+constexpr int kBandHeight = 16;
+constexpr int kBandStripes[] = {1, 3, 12, 14};
+
+// Three short rules at each side of the heading, and three across the foot of the screen.
+constexpr int kHeadingY = 22;
+constexpr int kHeadingRules[] = {17, 19, 21};
+constexpr int kHeadingRuleLength = 64;
+constexpr int kFootRules[] = {223, 225, 227};
+
+// Within a cell: its frame, with the cursor's marks in the frame's corners, and two lines of
+// name under it.
+constexpr int kFrameX = 34;
+constexpr int kFrameY = 26;
+constexpr int kMarkSize = 4;
+constexpr int kMarkOffsets[] = {1, 39};  // from the frame's left and top
+constexpr int kNameX = 32;
+constexpr int kShortNameX = 40;  // SKY, and the fortress's D&
+constexpr int kNameY = 79;
+constexpr int kBotX = 56;
+constexpr int kGormX = 50;
+constexpr int kSecondLineY = 87;
 
 // The sheet of portraits is laid out like the screen.
 constexpr _AEERect kSheet{40, 24, 160, 168};
@@ -76,15 +101,18 @@ void enterCell(APPLET& applet) {
 
 void drawField(APPLET& applet, Colours colours) {
   applet.fillScreen(colours.field);
-  for (int y : {40, 104, 168}) {
-    applet.Fill(0, y, kScreenSize, 16, colours.band);
-    for (int stripe : {1, 3, 12, 14}) applet.Fill(0, y + stripe, kScreenSize, 1, colours.field);
+  for (int row = 0; row < kRows; ++row) {
+    const int y = kBandTop + kCellPitch * row;
+    applet.Fill(0, y, kScreenSize, kBandHeight, colours.band);
+    for (int stripe : kBandStripes) applet.Fill(0, y + stripe, kScreenSize, 1, colours.field);
   }
-  for (int y : {17, 19, 21}) {
-    for (int x : {0, 176}) applet.Fill(x, y, 64, 1, kRuleColour);
+  for (int y : kHeadingRules) {
+    for (int x : {0, kScreenSize - kHeadingRuleLength}) {
+      applet.Fill(x, y, kHeadingRuleLength, 1, kRuleColour);
+    }
   }
-  for (int y : {223, 225, 227}) applet.Fill(0, y, kScreenSize, 1, kRuleColour);
-  applet.DrawImageFont("PRESS  START", kScreenSize / 2, 22, FontAlign::kCentre);
+  for (int y : kFootRules) applet.Fill(0, y, kScreenSize, 1, kRuleColour);
+  applet.DrawImageFont("PRESS  START", kScreenSize / 2, kHeadingY, FontAlign::kCentre);
 }
 
 void drawFrameAndName(APPLET& applet, int cell) {
@@ -92,9 +120,10 @@ void drawFrameAndName(APPLET& applet, int cell) {
   const int y = cellY(cell);
   const bool fortress = cell == kFortressCell;
   const bool shortName = fortress || cell == kSkyCell;
-  applet.Draw(x + 34, y + 26, ConvData[cut::kStageFrame]);
-  applet.DrawImageFont(StageSelectMenu[cell], x + (shortName ? 40 : 32), y + 79, FontAlign::kLeft);
-  applet.DrawImageFont(fortress ? "GORM" : "BOT", x + (fortress ? 50 : 56), y + 87,
+  applet.Draw(x + kFrameX, y + kFrameY, ConvData[cut::kStageFrame]);
+  applet.DrawImageFont(StageSelectMenu[cell], x + (shortName ? kShortNameX : kNameX), y + kNameY,
+                       FontAlign::kLeft);
+  applet.DrawImageFont(fortress ? "GORM" : "BOT", x + (fortress ? kGormX : kBotX), y + kSecondLineY,
                        FontAlign::kLeft);
 }
 
@@ -146,8 +175,10 @@ void APPLET::StageSelectCtrl() {
 // The four marks on the corners of the cursor's frame.
 void APPLET::StageSelectDraw() {
   if (sceneTimer >= kMarksShownFrames) return;
-  for (int y : {27, 65}) {
-    for (int x : {35, 73}) Fill(cellX(menuCursor) + x, cellY(menuCursor) + y, 4, 4, kColorWhite);
+  const int frameX = cellX(menuCursor) + kFrameX;
+  const int frameY = cellY(menuCursor) + kFrameY;
+  for (int dy : kMarkOffsets) {
+    for (int dx : kMarkOffsets) Fill(frameX + dx, frameY + dy, kMarkSize, kMarkSize, kColorWhite);
   }
 }
 

@@ -15,6 +15,16 @@ constexpr int kDropAnim = 1;
 constexpr int kCraftLidAnim = 1;
 constexpr int kGaugeFillSpeed = 2;
 
+// Which piece of a boss an actor is (its work word Work::kBossRole). A stage boss is only on show
+// in role 0 (StageBoss::onShow, boss.h); Gorm's roles are GormActor::Role (gorm.h).
+constexpr int kFightingRole = 1;
+constexpr int kArrivingRole = 2;  // GormActor::kArriving: his craft and its lid, flying in
+constexpr int kPhantomRole = 3;   // GormActor::kPhantom
+
+// The last boss's craft: its lid is drawn in front of it.
+constexpr int kCraftLayer = 0;
+constexpr int kLidLayer = 1;
+
 // The order numbers of the fortress's boss rooms.
 constexpr int kBlockPairRoom = 17;
 constexpr int kTankRoom = fortressDoorScreen(Stage::kFortress3) + 1;
@@ -23,6 +33,19 @@ constexpr int kFinalRoom = fortressDoorScreen(Stage::kFortress6) + 1;
 
 constexpr int kChaseStartX = 3075;
 constexpr int kChaseScrollY = 1440;
+
+// Where each fortress boss is made, in world pixels.
+constexpr int kDragonX = 3220;  // below the view, from where he rises
+constexpr int kDragonY = -1080;
+constexpr int kTankX = 2152;
+constexpr int kTankY = 2111;
+constexpr int kCraftX = 1728;
+constexpr int kCraftY = 672;
+
+// The stars that fill the last boss's room, laid out from the block the view is in.
+constexpr int kRoomStars = 1;
+constexpr int kPlainStars = 0;
+constexpr int kFromViewBlock = 1;
 
 constexpr int kRematchX = 454;
 constexpr int kRematchY = 100;
@@ -43,7 +66,7 @@ void endIntroduction(APPLET& applet) {
 
 void bringIn(APPLET& applet, const BossEntrance& entrance) {
   applet.createBoss(entrance.chara, entrance.x, entrance.y, Dir::kLeft);
-  applet.boss().work[Work::kBossRole] = 1;
+  applet.boss().work[Work::kBossRole] = kFightingRole;
   applet.gtManager.Caller();
   applet.bossStartState = kDrop;
 }
@@ -78,13 +101,14 @@ void dropAndPose(APPLET& applet, const BossEntrance& entrance) {
 // Gorm's machine lights up in three colours before its gauge fills.
 void introduceGormMachine(APPLET& applet) {
   constexpr int kFirstColourStep = 3;
+  constexpr int kColours = 3;
   constexpr int kGaugeStep = 7;
   int32_t& step = applet.bossStartState;
   if (step > kGaugeStep) {
     endIntroduction(applet);
     return;
   }
-  if (step >= kFirstColourStep && step < kFirstColourStep + 3) {
+  if (step >= kFirstColourStep && step < kFirstColourStep + kColours) {
     applet.SetPalette(slot::kGorm, pal::kGormMachine1 + step - kFirstColourStep);
   }
   if (step < kGaugeStep) ++step;
@@ -106,8 +130,8 @@ void APPLET::BossFloorCheck() {
 
 void APPLET::Map_G1_BossStartCheck() {
   if (dragonFight || viewLeft() <= kChaseStartX || scrollY != kChaseScrollY) return;
-  bossTask = EnemyCreate(0, Chara::kDragon, 3220, -1080, Dir::kRight);
-  if (bossTask) bossTask->drawPri = 2;
+  bossTask = EnemyCreate(0, Chara::kDragon, kDragonX, kDragonY, Dir::kRight);
+  if (bossTask) bossTask->drawPri = DrawPri::kItem;
   // He runs faster than the view, and the blocks beyond it are not there yet.
   dragonFight = keepInView = true;
 }
@@ -126,7 +150,7 @@ void APPLET::Map_G2_BossStartCheck() {
 
 void APPLET::Map_G3_BossStartCheck() {
   if (!viewIsIn(*this, Stage::kFortress3, kTankRoom)) return;
-  createBoss(Chara::kTank, 2152, 2111, Dir::kLeft);
+  createBoss(Chara::kTank, kTankX, kTankY, Dir::kLeft);
   tankEntering = true;
   beginIntroduction(*this);
 }
@@ -145,12 +169,12 @@ void APPLET::Map_G4_BossStartCheck() {
 
 void APPLET::Map_G6_BossStartCheck() {
   if (!viewIsIn(*this, Stage::kFortress6, kFinalRoom)) return;
-  // The craft in front, then the one that stays the boss behind it.
-  for (int layer : {1, 0}) {
-    bossTask = EnemyCreate(0, Chara::kGormPhantom, 1728, 672, Dir::kRight);
+  // The lid first, then the craft behind it, which stays the boss.
+  for (int layer : {kLidLayer, kCraftLayer}) {
+    bossTask = EnemyCreate(0, Chara::kGormPhantom, kCraftX, kCraftY, Dir::kRight);
     if (!bossTask) continue;
-    if (layer == 1) boss().reqAnim = kCraftLidAnim;
-    boss().work[Work::kBossRole] = 2;
+    if (layer == kLidLayer) boss().reqAnim = kCraftLidAnim;
+    boss().work[Work::kBossRole] = kArrivingRole;
     bossTask->drawPri = layer;
   }
   beginIntroduction(*this);
@@ -181,11 +205,12 @@ void APPLET::Map_G5_VsBossStart() {
 }
 
 void APPLET::Map_G_VsBossStart() {
-  if (bossStartState == 0) bossFightOn = true;
+  enum Step { kBegin, kGauge };
+  if (bossStartState == kBegin) bossFightOn = true;
   if (stageNo == Stage::kFortress5) {
     introduceGormMachine(*this);
-  } else if (bossStartState <= 1) {
-    bossStartState = 1;
+  } else if (bossStartState <= kGauge) {
+    bossStartState = kGauge;
     LifeDrawCharge();
   } else {
     endIntroduction(*this);
@@ -201,10 +226,10 @@ void APPLET::Map_G6_VsBossStart() {
     LifeDrawCharge();
   } else if (bossStartState == kStars) {
     GT_PARAM& phantom = boss();
-    phantom.work[Work::kBossRole] = 3;
+    phantom.work[Work::kBossRole] = kPhantomRole;
     phantom.work[Work::kStep] = 0;
     phantom.hp = kFullLife;
-    StarBackDrawInit(1, 0, 1);
+    StarBackDrawInit(kRoomStars, kPlainStars, kFromViewBlock);
     bossIntroOn = false;
   }
 }

@@ -11,7 +11,27 @@ constexpr int kPadRoom = 0;
 constexpr int kClearedRoom = 40;
 constexpr int kClearedRoomY = 2 * kBlockHeight;
 
+// The teleporters that are not on a pad, in world pixels; the return one from its room's left.
+constexpr int kCentreTeleporterX = 120;
+constexpr int kCentreTeleporterY = 528;
+constexpr int kReturnTeleporterX = 24;
+constexpr int kReturnTeleporterY = 160;
+
+// The rematch rooms are the stage's second block across, the flooded one its third.
+constexpr int kArenaColumn = 1;
+constexpr int kFloodedArenaColumn = 2;
+
+// Where the hero comes back: on a teleporter, from its corner, or at the left of a boss's room.
+constexpr int kOnTeleporterX = 8;
+constexpr int kOnTeleporterY = 32;
+constexpr int kArenaEntryX = 32;
+
 constexpr int kMachineEntranceAnim = 10;
+
+// Gorm's machine, made in its room at the end.
+constexpr int kGormMachineX = 176;
+constexpr int kGormMachineY = 416;
+constexpr int kMachineRole = 1;  // its work word Work::kBossRole: GormActor::kMachine (gorm.h)
 
 GENERAL_TASK* createTeleporter(APPLET& applet, int x, int y, int pad) {
   GENERAL_TASK* teleporter =
@@ -20,7 +40,9 @@ GENERAL_TASK* createTeleporter(APPLET& applet, int x, int y, int pad) {
   return teleporter;
 }
 
-void createCentreTeleporter(APPLET& applet) { createTeleporter(applet, 120, 528, kCentrePad); }
+void createCentreTeleporter(APPLET& applet) {
+  createTeleporter(applet, kCentreTeleporterX, kCentreTeleporterY, kCentrePad);
+}
 
 }  // namespace
 
@@ -63,9 +85,10 @@ void APPLET::Map_G5_Warp_BossDown() {
   padTeleporter[warpPad] = nullptr;
   warpBossBeaten[warpPad] = true;
 
-  const int roomX = (warpPad == kFloodedPad ? 2 : 1) * kBlockWidth;
+  const int roomX = (warpPad == kFloodedPad ? kFloodedArenaColumn : kArenaColumn) * kBlockWidth;
   // In BOSS RUSH the way out leads on to the next boss, which pad 0 stands for.
-  returnPad = createTeleporter(*this, roomX + 24, 160, rush ? 0 : kReturnPad);
+  returnPad = createTeleporter(*this, roomX + kReturnTeleporterX, kReturnTeleporterY,
+                               rush ? 0 : kReturnPad);
   returnPadOn = true;
   if (rush) {
     ++bossRushIndex;
@@ -80,10 +103,10 @@ void APPLET::Map_G5_Warp_End() {
   GT_PARAM& p = hero();
   if (order == kPadRoom || order == kClearedRoom) {
     const WarpPadPosition& pad = sWarpInitPos[lastWarpPad];
-    p.x = px(pad.x + 8);
-    p.y = px(pad.y + 32 + (order == kClearedRoom ? kClearedRoomY : 0));
+    p.x = px(pad.x + kOnTeleporterX);
+    p.y = px(pad.y + kOnTeleporterY + (order == kClearedRoom ? kClearedRoomY : 0));
   } else {
-    p.x = px(queryCol * kBlockWidth + 32);
+    p.x = px(queryCol * kBlockWidth + kArenaEntryX);
     p.y = px(rowTopY(queryRow) + kArenaFloorY);
   }
   changeHeroState(state<&GENERAL_TASK::GTS_P_WarpEnd>);
@@ -92,9 +115,9 @@ void APPLET::Map_G5_Warp_End() {
 }
 
 void APPLET::Map_G5_BossCleate() {
-  createBoss(Chara::kGormMachine, 176, 416, Dir::kRight);
+  createBoss(Chara::kGormMachine, kGormMachineX, kGormMachineY, Dir::kRight);
   GT_PARAM& machine = boss();
-  machine.work[Work::kBossRole] = 1;
+  machine.work[Work::kBossRole] = kMachineRole;
   machine.reqAnim = kMachineEntranceAnim;
   media.playAsStock(Music::kBoss, kPlayLooping);
 }
