@@ -201,6 +201,25 @@ TEST_F(Pad, ASuppressedButtonIsSilentUntilItsFingerHasBeenLifted) {
   }
 }
 
+TEST_F(Pad, PlayHearsAFingerLeftFromAMenuOnceItHasLeftTheButton) {
+  pad->set(PAD_MODE_MENU);
+  touchBegan(0, kOk);
+  EXPECT_EQ(poll(), KEY_SELECT);
+  pad->set(PAD_MODE_GAME);
+  EXPECT_EQ(poll(), 0U);
+  touchMoved(0, kNowhere);
+  EXPECT_EQ(poll(), 0U);
+  touchMoved(0, kOk);
+  EXPECT_EQ(poll(), KEY_JUMP) << "back on the button, it is a new press";
+  touchEnded(0);
+  poll();
+  poll();
+
+  pad->set(PAD_MODE_MENU);
+  pad->set(PAD_MODE_GAME);
+  EXPECT_EQ(keysOfOneTouch(kOk), KEY_JUMP) << "a finger that comes after the menu is heard at once";
+}
+
 TEST_F(Pad, TheAchievementsButtonOpensItsViewOncePerPress) {
   pad->set(PAD_MODE_MENU);
   keysOfOneTouch(kOption);

@@ -99,17 +99,17 @@ bool bossTurnEnds(const APPLET& applet) {
   return (applet.sceneTimer - iSceneStep[kStars]) % kFramesPerBoss == kFramesPerBoss - 1;
 }
 
-// The pool has just been emptied, so it cannot refuse.
 void createCast(APPLET& applet) {
   applet.playerTask = applet.gtManager.Entry(Group::kObject, Chara::kEndingHero, kHeroX, kHeroY,
                                              ImageSet::kEndingHero, 0, Kind::kEndingHero, 0);
-  applet.playerTask->drawPri = DrawPri::kPlayer;
+  if (applet.playerTask) applet.playerTask->drawPri = DrawPri::kPlayer;
   applet.bossTask = applet.EnemyCreate(0, Chara::kMarineBoss, kBossWingsX, kBossY, Dir::kLeft);
-  applet.bossTask->param->work[Work::kShowLanded] = 1;
+  applet.boss().work[Work::kShowLanded] = 1;
   for (const auto [x, y] : kFallingObjects) {
     GENERAL_TASK* object =
         applet.gtManager.Entry(Group::kObject, Chara::kEndingObject, x, y, ImageSet::kEndingObject,
                                0, Kind::kEndingObject, 0);
+    if (!object) continue;
     object->drawPri = DrawPri::kPlayerShot;
     object->param->work[ending_object::kShape] = ending_object::kNotYet;
   }
@@ -138,7 +138,7 @@ void cueRollCall(APPLET& applet) {
     applet.media.playAsStock(Music::kTitle, kPlayOnce);
   }
   if (stepEnds(applet, kStars)) {
-    applet.bossTask->param->x = px(kBossX);
+    applet.boss().x = px(kBossX);
     applet.EndNextBoss();
   }
   if (stepEnds(applet, kRollCall)) applet.sceneCount = kAllLetters;
@@ -185,7 +185,7 @@ void typeBossName(APPLET& applet) {
   if (applet.sceneStep == kRollCall && !bossTurnEnds(applet)) {
     applet.EndStrBoss(entry.text, kTextShift, kNameY);
   }
-  const GT_PARAM& boss = *applet.bossTask->param;
+  const GT_PARAM& boss = applet.boss();
   if (boss.reqAnim == entry.typingAnim && boss.animEnded()) ++applet.sceneCount;
 }
 
@@ -207,7 +207,7 @@ void callNextBoss(APPLET& applet) {
     return;
   }
   applet.sceneTimer = iSceneStep[kRollCall] - 1;
-  applet.bossTask->param->x = px(kBossWingsX);
+  applet.boss().x = px(kBossWingsX);
   applet.sceneFlag = kBossStageCount + 1;
 }
 
@@ -266,8 +266,8 @@ void APPLET::EndingDraw() {
 void APPLET::EndNextBoss() {
   const int chara = kRoll[sceneFlag].chara;
   const EnemyRow& row = *enemyRow(chara);
-  bossTask->SetFunc(row.kind);
-  GT_PARAM& boss = *bossTask->param;
+  if (bossTask) bossTask->SetFunc(row.kind);
+  GT_PARAM& boss = this->boss();
   boss.imageSet = row.imageSet;
   boss.chara = chara;
   // Restarted, or it would read on in this boss's script from where the last boss's had stopped.
