@@ -54,7 +54,7 @@ struct StageBoss : BossActor {
   virtual void dying() {}
   virtual void knockedOut() {}
 
-  bool onShow() const { return p.work[Work::kBossRole] == 0; }
+  bool onShow() const { return p.work[Work::kBossRole] == BossRole::kOnShow; }
   /// One frame of the stage's introduction or of the ending's roll call.
   void present(int landingAnim, int framesBeforePose) const;
 };

@@ -20,10 +20,11 @@ constexpr int kShrinkSteps[] = {7, 10, 13, 14};
 constexpr int kFirstShrunkAnim = 6;
 
 struct Flight : GormActor {
-  enum Leg { kBowing = 0, kFlyingIn = 1, kSweepingRight = 10, kSweepingLeft = 12 };
+  using Leg = GormLeg::Leg;
+  using enum GormLeg::Leg;
   enum Bow { kLidRising, kLidSinking, kLidOpen };
   enum PilotPose { kSeated = 2, kGloating };
-  int32_t& leg = p.work[2];
+  int32_t& leg = p.work[Work::kGormLeg];
   int32_t& hoverTimer = p.work[3];
   int32_t& bow = p.work[3];
   int32_t& bowTimer = p.work[4];

@@ -6,7 +6,8 @@
 struct GormActor : BossActor {
   using BossActor::BossActor;
 
-  enum Role { kOverCastle, kMachine, kArriving, kPhantom, kBeaten };
+  using Role = GormRole::Role;
+  using enum GormRole::Role;
   int32_t& started = p.work[0];
   int32_t& role = p.work[Work::kBossRole];
 

@@ -7,9 +7,6 @@ namespace Work {
 
 inline constexpr int kStep = 0;
 
-// The hero.
-inline constexpr int kFramesAway = 7;  ///< Since he vanished from a teleporter.
-
 // The hero's shots.
 inline constexpr int kShotAge = 7;
 inline constexpr int kBladeDeflected = 2;
@@ -22,7 +19,7 @@ inline constexpr int kShieldUsedUp = 1;
 inline constexpr int kShieldHeroLeft = 2;
 
 // Bosses.
-inline constexpr int kBossRole = 1;  ///< 0 in a stage boss that is only on show.
+inline constexpr int kBossRole = 1;  ///< BossRole, or GormRole in Gorm's actors
 // A boss on show drops to its floor, lands, and strikes its pose after a while.
 inline constexpr int kShowPoseTimer = 2;
 inline constexpr int kShowLanded = 3;
@@ -30,6 +27,7 @@ inline constexpr int kDragonIntro = 2;
 inline constexpr int kLavaTargetX = 3;
 inline constexpr int kLavaWeaving = 4;
 inline constexpr int kSwiftDeflected = 6;
+inline constexpr int kGormLeg = 2;  ///< GormLeg, of his craft over the castle
 
 // Enemies and effects.
 inline constexpr int kBatHasBitten = 3;
@@ -55,6 +53,21 @@ enum Step : int { kFired, kHopping, kLoose, kDeflected };
 
 namespace BoomerangStep {
 enum Step : int { kFired, kThrown, kFlying };
+}
+
+/// A stage boss is only on show, in its stage's introduction or the ending, until it is made to
+/// fight.
+namespace BossRole {
+enum Role : int { kOnShow, kFighting };
+}
+
+/// Gorm is one kind of actor in five roles.
+namespace GormRole {
+enum Role : int { kOverCastle, kMachine, kArriving, kPhantom, kBeaten };
+}
+
+namespace GormLeg {
+enum Leg : int { kBowing = 0, kFlyingIn = 1, kSweepingRight = 10, kSweepingLeft = 12 };
 }
 
 namespace DragonIntro {

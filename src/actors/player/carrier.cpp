@@ -72,8 +72,8 @@ void drop(GENERAL_TASK& player) {
 // No further than ceiling and floor allow: with his head or feet in one, the next wall test would
 // eject him sideways through the rock. Only his height is kept from the test; what it does to the
 // game stays, as after any move of his own: a landing it finds from a jump sounds, the ladder top
-// that he may drop through after jumping off it is used up, and open air under him lets the next
-// deep water splash.
+// that he may drop through after jumping off it is used up, open air under him lets the next deep
+// water splash, and the map queries' queryCol and queryRow are left at the last cell it probed.
 void setOnto(GENERAL_TASK& player, fix8 y) {
   GT_PARAM& p = *player.param;
   if (y != p.y) {

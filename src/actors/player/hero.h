@@ -27,6 +27,11 @@ inline int32_t& platformTop(GT_PARAM& p) { return p.work[5]; }
 inline int32_t& rideMark(GT_PARAM& p) { return p.work[6]; }
 inline constexpr int kRiding = 999;
 
+/// Frames since he vanished from a teleporter. In BOSS RUSH the next warp takes him at
+/// kRushWarpFrames.
+inline int32_t& framesAway(GT_PARAM& p) { return p.work[7]; }
+inline constexpr int kRushWarpFrames = 10;
+
 /// A platform's own work word: 1 while it carries him.
 inline constexpr int kCarryingWord = 5;
 

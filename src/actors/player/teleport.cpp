@@ -13,9 +13,7 @@ namespace {
 constexpr fix8 kBeamSpeed = px(64);
 constexpr fix8 kOutOfSight = px(512);
 constexpr int kWarpFrames = 2;
-constexpr int kRushWarpFrames = 10;
 constexpr int kPauseAfterLeaving = 10;
-constexpr int kMenuFps = 12;
 
 // The screens behind the teleporters, by order number.
 constexpr int kHubOrder = 0;
@@ -23,16 +21,14 @@ constexpr int kArenaOrder = 10;
 constexpr int kFloodedArenaOrder = 20;
 constexpr int kEmptyHubOrder = 40;
 
-int32_t& framesAway(GT_PARAM& p) { return p.work[Work::kFramesAway]; }
-
 int waitOutOfSight(GT_PARAM& p) {
-  if (framesAway(p) == 0) p.y -= kOutOfSight;
-  return ++framesAway(p);
+  if (hero::framesAway(p) == 0) p.y -= kOutOfSight;
+  return ++hero::framesAway(p);
 }
 
 void prepareArrival(APPLET& game, GT_PARAM& p) {
   p.clearEvents(EventBit::kEnded);
-  framesAway(p) = 0;
+  hero::framesAway(p) = 0;
   p.poseTimer = 0;
   game.warpArrive = true;
 }
@@ -53,7 +49,7 @@ void moveToHub(GENERAL_TASK& player) {
 
 // False when the round is over: its banner comes first.
 bool chooseRushBoss(APPLET& game) {
-  if (game.warpPad != 0) return true;
+  if (game.warpPad != kNextRushBossPad) return true;
   if (game.bossRushIndex < kBossStageCount) {
     game.warpPad = game.bossRushStageList[game.bossRushIndex];
     return true;
@@ -157,7 +153,7 @@ uint16_t GENERAL_TASK::GTS_P_Warp_Test() {
   GT_PARAM& p = *param;
   if (p.animEnded()) {
     game.blackFrame = true;
-    if (waitOutOfSight(p) >= kRushWarpFrames && chooseRushBoss(game)) {
+    if (waitOutOfSight(p) >= hero::kRushWarpFrames && chooseRushBoss(game)) {
       prepareArrival(game, p);
       game.warpAway = true;
       game.mapFirstDrawP = false;

@@ -149,7 +149,8 @@ void APPLET::SystemFree() {
 }
 
 void APPLET::applyGameSpeed() {
-  Lib_DeviceSystem::setFps(Save::kPlayFps[NV_DATA[Save::kGameSpeed]]);  // kept in range on load
+  // In range: the load puts back the default for a word outside it, and the menus offer no other.
+  Lib_DeviceSystem::setFps(Save::kPlayFps[NV_DATA[Save::kGameSpeed]]);
 }
 
 void APPLET::emptyActorPool() {

@@ -24,6 +24,8 @@ class Lib_Graphics;
 }  // namespace tamo_lib
 
 inline constexpr _AEERect kWholeScreen = makeRect(0, 0, kScreenSize, kScreenSize);
+/// Frames a second on the menus and other screens outside play.
+inline constexpr int kMenuFps = 12;
 
 // Where a text in the bitmap font sits, relative to its x.
 namespace FontAlign {
@@ -238,6 +240,11 @@ class APPLET : public tamo_lib::Lib_TaskManager::TaskObject,
   void Map_G6_ClearEvent();
 
   // star_field.cpp
+  /// The band of stars behind a title, or those that fill the last boss's room; plain, or the
+  /// secret look; laid out from the stage's corner, or from the block that the view is in.
+  enum StarSet : int { kBandStars, kRoomStars };
+  enum StarLook : int { kPlainStars, kSecretStars };
+  enum StarPlace : int { kFromStageCorner, kFromViewBlock };
   void StarBackDrawInit(int set, int variant, int relative);
 
   // camera.cpp

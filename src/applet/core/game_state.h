@@ -257,6 +257,8 @@ inline constexpr int kReturnPad = 8;
 inline constexpr int kCentrePad = 9;
 // The one rematch that has a room of its own, under water.
 inline constexpr int kFloodedPad = 3;
+// In BOSS RUSH the first pad stands for the next boss of the round, whichever it is.
+inline constexpr int kNextRushBossPad = 0;
 
 struct TeleporterState {
   // The teleporter that stands on each pad until the pad's boss is beaten.

@@ -10,7 +10,7 @@ constexpr _AEERect kLabelBox{};
 constexpr COLOR_WORD kLabelFrameColour = 0xf8604000;
 
 // What a screen does of its own when the back key leaves it; each is in that screen's file. The
-// screen is known by its step, and the fortress map also by its draw.
+// screen is known by its step or its draw: the fortress map may have handed its step over already.
 struct BackExit {
   SCENE_FUNC screen;
   void (APPLET::*leave)();

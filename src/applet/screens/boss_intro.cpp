@@ -1,6 +1,7 @@
 // Before a boss stage its boss drops into a band of light, and its name is typed out.
 #include <algorithm>
 
+#include "actors/core/shared_words.h"
 #include "applet/core/applet.h"
 #include "applib/virtual_pad.h"
 #include "data/boss_rooms.h"
@@ -21,8 +22,6 @@ constexpr int kNameStart = 21;  // frames
 constexpr int kNameEnd = 71;
 constexpr int kSkipLimit = 69;
 constexpr int kIntroEnd = 100;
-
-constexpr int kLandedWord = 3;  // of the boss's work words
 
 void showName(APPLET& applet, int letters) {
   const std::string_view name = StageSelectMenu2[applet.stageNo];
@@ -56,9 +55,10 @@ void APPLET::GameStartInit() {
 }
 
 void APPLET::GameStartCtrl() {
-  if (boss().work[kLandedWord] == 1) {
-    StarBackDrawInit(0, held(Action::kJump), 0);
-    ++boss().work[kLandedWord];
+  if (boss().work[Work::kShowLanded] == 1) {
+    StarBackDrawInit(kBandStars, held(Action::kJump) ? kSecretStars : kPlainStars,
+                     kFromStageCorner);
+    ++boss().work[Work::kShowLanded];
   }
 
   if (sceneCount >= kNameStart && sceneCount < kNameEnd)

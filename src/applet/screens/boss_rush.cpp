@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/core/shared_words.h"
+#include "actors/player/hero.h"
 #include "applet/screens/menu_kit.h"
 #include "applib/device_system.h"
 #include "data/doors.h"
@@ -16,8 +17,6 @@ constexpr int kBannerFrames = 30;
 constexpr int kBannerY = 105;
 constexpr int kBannerHeight = 24;
 constexpr int kLastNumberedRound = 10;
-
-constexpr int kWarpDue = 10;  // frames away
 
 // Teleporters outlive every warp, so those of the round before have to go by hand.
 void renewTeleporters(APPLET& applet) {
@@ -36,11 +35,11 @@ void renewTeleporters(APPLET& applet) {
   applet.warpBossBeaten.fill(false);
 }
 
-void warpToFirstBoss(GENERAL_TASK& hero) {
-  hero.changeState(state<&GENERAL_TASK::GTS_P_Warp_Test>, HeroAnim::kWarpOut);
-  hero.param->x = 0;
-  hero.param->eventBits |= EventBit::kEnded;
-  hero.param->work[Work::kFramesAway] = kWarpDue;
+void warpToFirstBoss(GENERAL_TASK& player) {
+  player.changeState(state<&GENERAL_TASK::GTS_P_Warp_Test>, HeroAnim::kWarpOut);
+  player.param->x = 0;
+  player.param->eventBits |= EventBit::kEnded;
+  hero::framesAway(*player.param) = hero::kRushWarpFrames;  // away at once
 }
 
 }  // namespace

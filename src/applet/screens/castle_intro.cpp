@@ -1,6 +1,7 @@
 // Gorm flies home to his fortress, which rises into view. His craft counts sceneStep up as it goes.
 #include <algorithm>
 
+#include "actors/core/shared_words.h"
 #include "actors/enemies/craft_part.h"
 #include "applet/screens/fortress_map.h"
 #include "applet/screens/menu_kit.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr int kCraftX = -24;
 constexpr int kCraftY = 128;
 enum Anim { kCraft, kLid, kPilot };
-constexpr int kFlightWord = 2;  // the craft's work word
-constexpr int kFlyingIn = 1;
 
 constexpr int kMusicStep = 8;
 constexpr int kGoneStep = 15;
@@ -47,7 +46,7 @@ void APPLET::SC_GormAnimInit() {
   gtManager.AllDelete();
   bossTask = createPiece(*this, Group::kEnemy, kCraft, Kind::kGorm, DrawPri::kEnemy);
   if (bossTask) {
-    bossTask->param->work[kFlightWord] = kFlyingIn;
+    bossTask->param->work[Work::kGormLeg] = GormLeg::kFlyingIn;
     bossTask->child[0] = createPart(*this, kPilot);
     bossTask->child[1] = createPart(*this, kLid);
   }

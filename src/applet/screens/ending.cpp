@@ -134,7 +134,7 @@ void cueHero(APPLET& applet) {
 
 void cueRollCall(APPLET& applet) {
   if (stepEnds(applet, kBlackAgain)) {
-    applet.StarBackDrawInit(0, 0, 0);
+    applet.StarBackDrawInit(APPLET::kBandStars, APPLET::kPlainStars, APPLET::kFromStageCorner);
     applet.media.playAsStock(Music::kTitle, kPlayOnce);
   }
   if (stepEnds(applet, kStars)) {

@@ -9,7 +9,6 @@
 #include "data/screen_cuts.h"
 #include "data/screen_texts.h"
 
-inline constexpr int kMenuFps = 12;
 inline constexpr int kMenuRowHeight = 17;
 inline constexpr int kMenuTextHeight = 12;
 inline constexpr int kStartingLives = 2;

@@ -1,6 +1,7 @@
 // READY: every start of a stage, and every restart after a death.
 #include <algorithm>
 
+#include "actors/player/hero.h"
 #include "applet/core/applet.h"
 #include "applib/sprite_2d.h"
 #include "applib/virtual_pad.h"
@@ -50,10 +51,6 @@ constexpr int kClearWait = 106;
 constexpr int kShortClearWait = 80;
 constexpr int kFinalRoomLayers = 5;
 
-// The hero's work word for the frames of a warp, and the count at which it takes him away.
-constexpr int kWarpTimerWord = 7;
-constexpr int kWarpDue = 10;
-
 // The last stage is played in silence.
 void hush(MEDIA_MANAGER& media) {
   media.StopRequest(Music::kContinue);
@@ -84,12 +81,12 @@ void createHero(APPLET& applet, int dir) {
 void startBossRush(APPLET& applet) {
   applet.StagePalAni();
   createHero(applet, Dir::kRight);
-  GT_PARAM& hero = applet.hero();
-  hero.reqAnim = HeroAnim::kWarpOut;
-  hero.x = 0;
-  hero.eventBits |= EventBit::kEnded;
-  hero.work[kWarpTimerWord] = kWarpDue;
-  applet.warpPad = 0;
+  GT_PARAM& player = applet.hero();
+  player.reqAnim = HeroAnim::kWarpOut;
+  player.x = 0;
+  player.eventBits |= EventBit::kEnded;
+  hero::framesAway(player) = hero::kRushWarpFrames;  // away at once
+  applet.warpPad = kNextRushBossPad;
   applet.sceneCount = 0;
   applet.blackFrame = true;
   applet.roundBannerRequest = false;

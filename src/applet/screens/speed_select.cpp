@@ -1,6 +1,9 @@
 // The speed of play. It reaches the save file when a game starts.
 #include "applet/screens/menu_kit.h"
 
+static_assert(kSpeedMenu.size() == Save::kPlayFps.size() &&
+              kSpeedLabels.size() == kSpeedMenu.size());
+
 void APPLET::FpsSpeedSelectInit() {
   offerBackTo(*this, scene<&APPLET::GameModeSelectInit>);
   SetCursor(kSpeedMenu.size(), NV_DATA[Save::kGameSpeed]);

@@ -283,7 +283,7 @@ void APPLET::WeaponSelectCkpt() {
   for (int weapon = 0; weapon < kWeaponSlots; ++weapon) {
     if (owns(*this, weapon)) drawCell(*this, weapon);
   }
-  DrawBackBuf2(0, 0, kWeaponGauge, {0, 0, kScreenSize, kScreenSize});
+  DrawBackBuf2(0, 0, kWeaponGauge, kWholeScreen);
   drawBottomRow(*this);
   runTicker(*this);
 

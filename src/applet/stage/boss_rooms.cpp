@@ -15,12 +15,6 @@ constexpr int kDropAnim = 1;
 constexpr int kCraftLidAnim = 1;
 constexpr int kGaugeFillSpeed = 2;
 
-// Which piece of a boss an actor is (its work word Work::kBossRole). A stage boss is only on show
-// in role 0 (StageBoss::onShow, boss.h); Gorm's roles are GormActor::Role (gorm.h).
-constexpr int kFightingRole = 1;
-constexpr int kArrivingRole = 2;  // GormActor::kArriving: his craft and its lid, flying in
-constexpr int kPhantomRole = 3;   // GormActor::kPhantom
-
 // The last boss's craft: its lid is drawn in front of it.
 constexpr int kCraftLayer = 0;
 constexpr int kLidLayer = 1;
@@ -42,11 +36,6 @@ constexpr int kTankY = 2111;
 constexpr int kCraftX = 1728;
 constexpr int kCraftY = 672;
 
-// The stars that fill the last boss's room, laid out from the block the view is in.
-constexpr int kRoomStars = 1;
-constexpr int kPlainStars = 0;
-constexpr int kFromViewBlock = 1;
-
 constexpr int kRematchX = 454;
 constexpr int kRematchY = 100;
 
@@ -66,7 +55,7 @@ void endIntroduction(APPLET& applet) {
 
 void bringIn(APPLET& applet, const BossEntrance& entrance) {
   applet.createBoss(entrance.chara, entrance.x, entrance.y, Dir::kLeft);
-  applet.boss().work[Work::kBossRole] = kFightingRole;
+  applet.boss().work[Work::kBossRole] = BossRole::kFighting;
   applet.gtManager.Caller();
   applet.bossStartState = kDrop;
 }
@@ -174,7 +163,7 @@ void APPLET::Map_G6_BossStartCheck() {
     bossTask = EnemyCreate(0, Chara::kGormPhantom, kCraftX, kCraftY, Dir::kRight);
     if (!bossTask) continue;
     if (layer == kLidLayer) boss().reqAnim = kCraftLidAnim;
-    boss().work[Work::kBossRole] = kArrivingRole;
+    boss().work[Work::kBossRole] = GormRole::kArriving;  // his craft and its lid, flying in
     bossTask->drawPri = layer;
   }
   beginIntroduction(*this);
@@ -226,7 +215,7 @@ void APPLET::Map_G6_VsBossStart() {
     LifeDrawCharge();
   } else if (bossStartState == kStars) {
     GT_PARAM& phantom = boss();
-    phantom.work[Work::kBossRole] = kPhantomRole;
+    phantom.work[Work::kBossRole] = GormRole::kPhantom;
     phantom.work[Work::kStep] = 0;
     phantom.hp = kFullLife;
     StarBackDrawInit(kRoomStars, kPlainStars, kFromViewBlock);

@@ -1,6 +1,7 @@
 // Boss doors: the shutter rolls up, the view slides through, and it comes down behind the hero.
 #include "data/doors.h"
 
+#include "actors/player/hero.h"
 #include "applet/core/applet.h"
 
 namespace {
@@ -31,10 +32,6 @@ constexpr int kLavaOpenBottom = 17;
 constexpr int kLavaOpenSecond = 14;
 constexpr int kPrismBossBlock = 19;
 constexpr std::array<int, 2> kPrismBossBlockOpenChips = {29, 26};
-
-// The hero's work words for the platform that he rides.
-constexpr int kPlatformTopWord = 5;
-constexpr int kPlatformWord = 6;
 
 // Attributes above this mark chips that a closing door has taken.
 constexpr int kLastChipAttribute = 99;
@@ -111,10 +108,10 @@ void closeNextChip(APPLET& applet, int number) {
 
 void beginSequence(APPLET& applet) {
   applet.doorPassed = true;
-  GT_PARAM& hero = applet.hero();
-  hero.work[kPlatformWord] = -1;
-  hero.work[kPlatformTopWord] = 0;
-  hero.clear(StateBit::kRiding);
+  GT_PARAM& player = applet.hero();
+  hero::rideMark(player) = -1;  // let go
+  hero::platformTop(player) = 0;
+  player.clear(StateBit::kRiding);
   applet.ObjectInit();
   applet.doorState = kOpening;
   applet.playSound(Sound::kDoor);
@@ -286,7 +283,8 @@ void APPLET::DoorProClauseSet() {
 }
 
 void APPLET::DoorProClause_All() {
-  if (beginDoorStep(*this)) closeNextChip(*this, doorData(*this, DoorRow::kClosedBehind));
+  if (!beginDoorStep(*this)) return;
+  closeNextChip(*this, doorData(*this, DoorRow::kClosedBehind));
 }
 
 void APPLET::DoorProClause_H() {

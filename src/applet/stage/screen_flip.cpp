@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kFlipSpeed = 24;
-constexpr int kKeptSpeedWord = 4;  // of the hero's work words
 
 // The hero is not animated during a flip, so he would keep his arm out all the way.
 void lowerWeapon(GT_PARAM& hero, int weapon) {
@@ -25,7 +24,7 @@ void startFlip(APPLET& applet) {
   applet.ObjectInit();
 
   GT_PARAM& hero = applet.hero();
-  hero.work[kKeptSpeedWord] = hero.vy;
+  hero::speedBeforeFlip(hero) = hero.vy;
   applet.changeHeroState(state<&GENERAL_TASK::GTS_P_Scroll>);
   lowerWeapon(hero, applet.curWeapon);
 

@@ -33,7 +33,7 @@ constexpr Star kRoomMiddle[] = {{208, 30}, {12, 80},   {90, 63}, {162, 113},
 constexpr Star kRoomFar[] = {{100, 20},  {160, 36}, {225, 53},  {133, 87}, {43, 98},   {232, 120},
                              {119, 134}, {15, 146}, {218, 167}, {60, 185}, {107, 220}, {190, 205}};
 
-// Set 0 leaves room for a title band across the middle; set 1 fills the last boss's room.
+// The band set leaves room for a title band across the middle; the room set fills the room.
 constexpr Depth kBandSet[] = {
     {kBandNear, px(20), kNear}, {kBandMiddle, px(5), kMiddle}, {kBandFar, px(5) / 2, kFar}};
 constexpr Depth kRoomSet[] = {
@@ -44,13 +44,13 @@ constexpr Depth kRoomSet[] = {
 void APPLET::StarBackDrawInit(int set, int variant, int relative) {
   int left = 0;
   int top = 0;
-  if (set == 1 && relative == 1) {
+  if (set == kRoomStars && relative == kFromViewBlock) {
     viewOrder();
     left = queryCol * kBlockWidth;
     top = rowTopY(queryRow);
   }
-  for (const Depth& depth : set == 0 ? kBandSet : kRoomSet) {
-    const int anim = set == 0 && variant == 1 ? kSecret : depth.anim;
+  for (const Depth& depth : set == kBandStars ? kBandSet : kRoomSet) {
+    const int anim = set == kBandStars && variant == kSecretStars ? kSecret : depth.anim;
     for (const auto& [x, y] : depth.stars) {
       GENERAL_TASK* star =
           ObjCreate(Kind::kStar, Chara::kStar, ImageSet::kStar, left + x, top + y, anim);

@@ -31,7 +31,6 @@ constexpr int kMachineEntranceAnim = 10;
 // Gorm's machine, made in its room at the end.
 constexpr int kGormMachineX = 176;
 constexpr int kGormMachineY = 416;
-constexpr int kMachineRole = 1;  // its work word Work::kBossRole: GormActor::kMachine (gorm.h)
 
 GENERAL_TASK* createTeleporter(APPLET& applet, int x, int y, int pad) {
   GENERAL_TASK* teleporter =
@@ -86,9 +85,9 @@ void APPLET::Map_G5_Warp_BossDown() {
   warpBossBeaten[warpPad] = true;
 
   const int roomX = (warpPad == kFloodedPad ? kFloodedArenaColumn : kArenaColumn) * kBlockWidth;
-  // In BOSS RUSH the way out leads on to the next boss, which pad 0 stands for.
+  // In BOSS RUSH the way out leads on to the next boss.
   returnPad = createTeleporter(*this, roomX + kReturnTeleporterX, kReturnTeleporterY,
-                               rush ? 0 : kReturnPad);
+                               rush ? kNextRushBossPad : kReturnPad);
   returnPadOn = true;
   if (rush) {
     ++bossRushIndex;
@@ -117,7 +116,7 @@ void APPLET::Map_G5_Warp_End() {
 void APPLET::Map_G5_BossCleate() {
   createBoss(Chara::kGormMachine, kGormMachineX, kGormMachineY, Dir::kRight);
   GT_PARAM& machine = boss();
-  machine.work[Work::kBossRole] = kMachineRole;
+  machine.work[Work::kBossRole] = GormRole::kMachine;
   machine.reqAnim = kMachineEntranceAnim;
   media.playAsStock(Music::kBoss, kPlayLooping);
 }

@@ -39,11 +39,11 @@ TEST_F(FortressBosses, EachCanHurtTheHeroAndStandsStillWithTime) {
   }
 }
 
-TEST_F(FortressBosses, TheDragonBreathesAtItsMouthsLevelAndOnlyItsHeadIsHurt) {
+TEST_F(FortressBosses, TheDragonBreathesAtItsMouthsLevelAndOnlyItsBodyIsHurt) {
   enterFortressBoss(Stage::kFortress1);
-  const GENERAL_TASK* body = applet().bossTask->child[0];
-  EXPECT_EQ(body->parent.get(), applet().bossTask);
-  EXPECT_EQ(body->param->vx, 0) << "it stopped with the head";
+  const GENERAL_TASK* rider = applet().bossTask->child[0];
+  EXPECT_EQ(rider->parent.get(), applet().bossTask);
+  EXPECT_EQ(rider->param->vx, 0) << "it stopped with the body";
   const int home = boss().pixelX();
   int mostFireballs = 0;
   for (int i = 0; i < 400; ++i) {
