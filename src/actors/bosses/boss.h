@@ -37,8 +37,9 @@ struct BossActor : ActorView {
 };
 
 /// The habits of the eight stage bosses. A boss derives from this, names its first-frame word
-/// `started`, and overrides `act()` and whichever of these it does differently. They are virtual
-/// only so that `override` catches a misspelt one.
+/// `started`, and overrides `act()` and whichever of these it does differently, each marked
+/// `override`: they are virtual only so that a misspelt one fails to compile, and clang-tidy finds
+/// one left unmarked.
 struct StageBoss : BossActor {
   using BossActor::BossActor;
 
