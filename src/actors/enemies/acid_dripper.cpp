@@ -9,10 +9,12 @@ constexpr int kGatherFrames = 11;
 enum Pose { kGathering, kDripping, kFalling, kSplashing };
 
 struct Leak : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& timer = p.work[1];
 
-  void start() {
+  void start() override {
     p.x += px(1);
     p.y -= px(4);
   }
@@ -29,10 +31,12 @@ struct Leak : Enemy {
 };
 
 struct Drop : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   const bool spent = p.reqAnim == kSplashing && p.animEnded();
 
-  bool outside() { return (spent && !game.timeStopOn) || Enemy::outside(); }
+  bool outside() override { return (spent && !game.timeStopOn) || Enemy::outside(); }
 
   void act() {
     if (p.reqAnim == kFalling) {

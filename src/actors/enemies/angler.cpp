@@ -19,12 +19,14 @@ constexpr std::span<const PixelOffset> kBursts[] = {kBurst0, kBurst1, kBurst2, k
 constexpr int kLastBurst = kFirstBurst + (std::ssize(kBursts) - 1) * kBurstInterval;
 
 struct Body : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kAlive, kWrecked };
   int32_t& burstTimer = p.work[1];
   int32_t& started = p.work[3];
 
-  bool outside() { return burstTimer > kLastBurst; }
-  void leave() { self.dropItem(); }
+  bool outside() override { return burstTimer > kLastBurst; }
+  void leave() override { self.dropItem(); }
 
   void act() {
     if (p.reqAnim == kWrecked) burst();
@@ -40,20 +42,22 @@ struct Body : Enemy {
 };
 
 struct Lure : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& spitTimer = p.work[3];
   ActorRef& body = self.child[0];
 
-  void start() {
+  void start() override {
     body = makePart(Chara::kAnglerBody, Body::kAlive);
     if (!body) return;
     body->drawPri = 0;
     body->param->guard = 1;
   }
-  void die() {
+  void die() override {
     if (body) body->param->reqAnim = Body::kWrecked;
   }
-  void leave() {
+  void leave() override {
     removeActor(body);
     Enemy::leave();
   }

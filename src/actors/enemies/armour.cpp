@@ -24,15 +24,17 @@ constexpr int kVolleyFrames = 19;
 constexpr fix8 kJumpSpeed = px(9);
 
 struct Armour : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kStanding, kJumping, kLanded };
   int32_t& started = p.work[0];
   int32_t& countdown = p.work[1];
   int32_t& airborne = p.work[2];
   int32_t& engaged = p.work[4];
 
-  void start() { countdown = kFirstWait; }
+  void start() override { countdown = kFirstWait; }
 
-  void die() {
+  void die() override {
     if (GENERAL_TASK* pilot = makeEnemy(Chara::kSoldier, 0, -20)) {
       int32_t& isPilot = pilot->param->work[0];
       isPilot = 1;

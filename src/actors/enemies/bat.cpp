@@ -15,6 +15,8 @@ constexpr fix8 kDiagonalSpeed = 576;
 constexpr fix8 kDiagonalSlack = 143;
 
 struct Bat : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kHanging, kUnfolding, kFlying };
   int32_t& started = p.work[0];
   int32_t& hasBitten = p.work[Work::kBatHasBitten];  // Set by the collision pass.
@@ -22,13 +24,13 @@ struct Bat : Enemy {
   int32_t& awake = p.work[6];
   int32_t& hangTimer = placement();
 
-  void start() {
+  void start() override {
     fold();
     p.y += px(12);
   }
-  bool outside() { return awake && Enemy::outside(); }
+  bool outside() override { return awake && Enemy::outside(); }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     if (heroDistance() < kWakeRange) awake = 1;
     if (awake) return Enemy::holdsStill();
     self.Common03();

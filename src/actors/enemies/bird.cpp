@@ -17,14 +17,16 @@ constexpr std::array<PixelOffset, 8> kScatter = {
 enum EggPose { kWholeEgg, kLeftShell, kRightShell };
 
 struct Chick : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& index = p.work[1];
   int32_t& turned = p.work[2];
   int32_t& turnY = p.work[3];
 
-  void gone() { --game.genLimit37; }
+  void gone() override { --game.genLimit37; }
 
-  void start() {
+  void start() override {
     const auto [dx, dy] = kScatter[index];
     headAlong(ATan(px(dy), px(dx)), kChickSpeed);
     turnY = p.y + px(dy);
@@ -43,10 +45,12 @@ struct Chick : Enemy {
 };
 
 struct Shell : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[4];
   const bool justMade = !started;
 
-  void start() {
+  void start() override {
     p.vx = p.reqAnim == kLeftShell ? px(-5) : px(5);
     p.vy = px(-18);
   }
@@ -59,13 +63,15 @@ struct Shell : Enemy {
 };
 
 struct Egg : Enemy {
+  using Enemy::Enemy;
+
   int32_t& released = p.work[0];
   int32_t& orphaned = p.work[1];
   int32_t& justReleased = p.work[3];
   int32_t& started = p.work[4];
   bool hatched = false;
 
-  bool outside() { return hatched || (released && Enemy::outside()); }
+  bool outside() override { return hatched || (released && Enemy::outside()); }
 
   void act() {
     if (released) {
@@ -100,25 +106,27 @@ struct Egg : Enemy {
 };
 
 struct Bird : Enemy {
+  using Enemy::Enemy;
+
   int32_t& entryTimer = p.work[0];
   int32_t& started = p.work[1];
   int32_t& eggDropped = p.work[2];
   ActorRef& egg = self.child[3];
   const fix8 viewLeft = -game.scrollX;
 
-  void start() {
+  void start() override {
     p.x = viewLeft + (p.facingLeft() ? px(264) : px(-16));
     egg = makePart(Chara::kBirdEgg, kWholeEgg, 0, 0, p.dir);
   }
-  void die() {
+  void die() override {
     self.Common01(0, -10);
     self.dropItem();
   }
-  bool outside() { return self.ScreenOutCheck(Edge::kSides); }
-  void leave() {
+  bool outside() override { return self.ScreenOutCheck(Edge::kSides); }
+  void leave() override {
     if (MAP_EX_ENTRY* generator = linkedEntry(game.exList, p.spawnLink)) generator->state = 0;
   }
-  void gone() {
+  void gone() override {
     game.genDelay = kFramesToNextBird;
     --game.genCount37;
     if (egg) Egg{* egg}.orphaned = 1;

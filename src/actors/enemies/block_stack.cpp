@@ -11,13 +11,15 @@ constexpr fix8 kGravity = px(4);
 constexpr int kShards = 3;
 
 struct Shard : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& returning = p.work[1];
   int32_t& bounced = p.work[2];
   int32_t& delay = p.work[3];
   bool finished = false;
 
-  void start() {
+  void start() override {
     p.guard = 1;
     if (returning) {
       p.y += px(256);
@@ -25,8 +27,8 @@ struct Shard : Enemy {
       p.vy = px(-13);
     }
   }
-  bool outside() { return finished || (!returning && Enemy::outside()); }
-  void gone();
+  bool outside() override { return finished || (!returning && Enemy::outside()); }
+  void gone() override;
 
   void act() {
     returning ? comeBack() : tumble();
@@ -60,23 +62,25 @@ struct Shard : Enemy {
 };
 
 struct Head : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kWhole, kBroken };
   int32_t& started = p.work[0];
   int32_t& shardsDone = p.work[1];
   int32_t& recalled = p.work[2];
 
-  void start() { makeBlocks(); }
-  void gone() {
+  void start() override { makeBlocks(); }
+  void gone() override {
     removeBlocks();
     if (game.timeStopOn) removeActor(self.child[2]);
   }
 
-  void die() {
+  void die() override {
     self.Common01(0, -32);
     self.dropItem();
   }
 
-  void hurt() {
+  void hurt() override {
     constexpr std::array<int, kShards> kHeights = {0, -16, -48};
     constexpr std::array<fix8, kShards> kSpeeds = {1072, 2256, 3232};
     Enemy::hurt();
@@ -143,10 +147,12 @@ void Shard::gone() {
 }
 
 struct Block : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
 
-  void start() { p.guard = 1; }
-  bool outside() { return !self.parent; }
+  void start() override { p.guard = 1; }
+  bool outside() override { return !self.parent; }
   void act() {
     if (self.parent) placeOn(*self.parent);
     self.Common03();

@@ -5,6 +5,8 @@
 namespace {
 
 struct BombBlock : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& coveredAttribute = p.work[1];  // Kept by BlockAtbSet.
 

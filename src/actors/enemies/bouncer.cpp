@@ -5,16 +5,18 @@
 namespace {
 
 struct Bouncer : Enemy {
+  using Enemy::Enemy;
+
   enum Step { kDropping, kHighBounce, kMiddleBounce, kLowBounce, kWalking, kFalling };
   int32_t& step = p.work[0];
   int32_t& started = p.work[3];
   const fix8 gravity = p.inWater ? px(2) : px(3);
   const fix8 spring = p.inWater ? px(20) : px(18);
 
-  void hurt() {}
-  bool outside() { return self.ScreenOutCheck(Edge::kSides | Edge::kBottom); }
-  void leave() {}
-  void gone() { --game.genCount7; }
+  void hurt() override {}
+  bool outside() override { return self.ScreenOutCheck(Edge::kSides | Edge::kBottom); }
+  void leave() override {}
+  void gone() override { --game.genCount7; }
 
   void act() {
     if (step == kWalking) walk();

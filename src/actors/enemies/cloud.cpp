@@ -8,14 +8,16 @@ constexpr int kAngleStep = 24;
 constexpr int kRiderWaitFrames = 40;
 
 struct Cloud : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& angle = p.work[1];
   int32_t& centreY = p.work[2];
   int32_t& centreX = p.work[3];
 
-  bool outside() { return false; }
+  bool outside() override { return false; }
 
-  void start() {
+  void start() override {
     angle = 3 * kQuarterTurn;
     centreX = p.x -= px(16);
     centreY = p.y += px(54);
@@ -23,7 +25,7 @@ struct Cloud : Enemy {
     if (game.timeStopOn) orbit();
   }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     if (!Enemy::holdsStill()) return false;
     p.vx = 0;
     return true;
@@ -47,15 +49,17 @@ struct Cloud : Enemy {
 };
 
 struct Rider : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kWaiting, kThrowing };
   int32_t& timer = p.work[1];
   int32_t& started = p.work[2];
 
-  bool outside() { return !self.parent; }
-  void start() {
+  bool outside() override { return !self.parent; }
+  void start() override {
     if (game.timeStopOn) ride();
   }
-  void die() {
+  void die() override {
     self.Common01(0, -24);
     self.dropItem();
   }

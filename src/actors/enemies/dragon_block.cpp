@@ -5,11 +5,13 @@
 namespace {
 
 struct DragonBlock : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& knocked = p.work[2];
 
-  void start() { self.BlockAtbSet_DB(); }
-  bool outside() { return self.ScreenOutCheck(Edge::kBottom); }
+  void start() override { self.BlockAtbSet_DB(); }
+  bool outside() override { return self.ScreenOutCheck(Edge::kBottom); }
 
   void act() {
     if (game.dragonFight && !knocked && (game.bossFightOn || dragonIsNear())) {

@@ -5,19 +5,23 @@
 #include "actors/core/actor_view.h"
 
 /// The habits that most enemies share. An enemy derives from this, names its first-frame word
-/// `started`, supplies `act()`, and hides whichever of these steps it does differently.
+/// `started`, supplies `act()`, and marks `override` each of these steps that it does differently,
+/// so that a misspelt one fails to compile; clang-tidy's modernize-use-override catches a missing
+/// mark. `act()` is not among them: the spikes and the fire dog's tail are plain `Enemy`s, the
+/// blocks and beams that run frames of their own have none, and `enemyFrame` already refuses an
+/// enemy without one.
 struct Enemy : ActorView {
   using ActorView::ActorView;
 
-  void start() {}
-  void hurt() { p.invTimer = 1; }
-  void die() { self.Common01(); }
+  virtual void start() {}
+  virtual void hurt() { p.invTimer = 1; }
+  virtual void die() { self.Common01(); }
   /// True when the enemy does not act in this frame.
-  bool holdsStill() { return self.FreezeEnemy(); }
-  bool outside() { return self.ScreenOutCheck(Edge::kAny); }
-  void leave() { self.releaseSpawnEntry(); }
+  virtual bool holdsStill() { return self.FreezeEnemy(); }
+  virtual bool outside() { return self.ScreenOutCheck(Edge::kAny); }
+  virtual void leave() { self.releaseSpawnEntry(); }
   /// Follows both dying and leaving.
-  void gone() {}
+  virtual void gone() {}
 
   /// The parameter byte of the map entry that placed the enemy.
   int32_t& placement() const { return p.exWork[3]; }

@@ -8,15 +8,17 @@ namespace {
 constexpr fix8 kReach = px(128);
 
 struct Fan : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
 
-  void die() {
+  void die() override {
     game.windLatch = false;
     Enemy::die();
   }
-  void gone() { calmUnlessLatched(); }
+  void gone() override { calmUnlessLatched(); }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     calmUnlessLatched();
     return Enemy::holdsStill();
   }

@@ -9,6 +9,8 @@ constexpr PixelOffset kFirstBlasts[] = {{-27, -12}, {-13, -37}, {-6, 0}, {3, -23
 constexpr PixelOffset kSecondBlasts[] = {{-30, -16}, {-26, 0}, {2, -6}, {11, -32}, {26, -23}};
 
 struct FireDog : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kDropping, kLanding, kBreathing, kResting, kTail, kWrecked, kWreckedTail };
   int32_t& started = p.work[0];
   int32_t& floorY = p.work[1];
@@ -31,7 +33,7 @@ struct FireDog : Enemy {
     return kRemove;
   }
 
-  void start() {
+  void start() override {
     started = 1;
     if (p.reqAnim == kDropping) {
       floorY = p.y;

@@ -7,14 +7,16 @@ namespace {
 constexpr fix8 kLeapHeight = px(152);
 
 struct Fish : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& restTimer = p.work[1];
   int32_t& falling = p.work[2];
   int32_t& restY = p.work[3];
 
-  bool outside() { return self.ScreenOutCheck(Edge::kSides); }
+  bool outside() override { return self.ScreenOutCheck(Edge::kSides); }
 
-  void start() {
+  void start() override {
     restY = p.y + px(72);
     rest();
   }

@@ -11,10 +11,12 @@ constexpr fix8 kHomingRange = px(37);
 enum Pose { kNest, kFlying };
 
 struct Nest : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& timer = p.work[1];
 
-  void start() { timer = 3; }
+  void start() override { timer = 3; }
   void act() {
     tendNest(timer, game.flierCount, kMostFliers, kFlying, 0);
     self.ActionSub();
@@ -22,9 +24,11 @@ struct Nest : Enemy {
 };
 
 struct Flier : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
 
-  void gone() { --game.flierCount; }
+  void gone() override { --game.flierCount; }
   void act() {
     closeInOnHero(kHomingRange, kSpeed);
     p.Move();

@@ -13,13 +13,15 @@ constexpr fix8 kHopSpeed = 2192;
 constexpr int kRestFrames = 30;
 
 struct SmallFrog : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kResting, kHopping };
   int32_t& restTimer = p.work[0];
   int32_t& hopSpeed = p.work[1];
   int32_t started = 1;
 
-  void hurt() {}
-  void gone() { --game.miniFrogCount; }
+  void hurt() override {}
+  void gone() override { --game.miniFrogCount; }
 
   void act() {
     if (p.reqAnim == kResting) {
@@ -55,10 +57,12 @@ struct SmallFrog : Enemy {
 };
 
 struct Frog : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kSitting, kSpitting };
   int32_t& started = p.work[1];
 
-  void start() { p.reqAnim = kSitting; }
+  void start() override { p.reqAnim = kSitting; }
 
   void act() {
     self.faceHero();

@@ -12,6 +12,8 @@ constexpr int kClownWaitFrames = 10;
 enum GearPose { kWheel, kHub };
 
 struct Wheel : Enemy {
+  using Enemy::Enemy;
+
   enum Step { kStill, kPushed, kDropping, kRolling };
   int32_t& started = p.work[0];
   int32_t& step = p.work[1];
@@ -19,7 +21,7 @@ struct Wheel : Enemy {
   ActorRef& hub = self.child[0];
   ActorRef& clown = self.child[1];
 
-  void start() {
+  void start() override {
     hub = makePart(Chara::kGear, kHub);
     clown = makePart(Chara::kGearRider, 0);
     if (!clown) {
@@ -27,8 +29,8 @@ struct Wheel : Enemy {
       step = kPushed;
     }
   }
-  bool outside() { return !hub || Enemy::outside(); }
-  void leave() {
+  bool outside() override { return !hub || Enemy::outside(); }
+  void leave() override {
     removeActor(hub);
     throwClownOff();
     Enemy::leave();
@@ -56,17 +58,19 @@ struct Wheel : Enemy {
 };
 
 struct Hub : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   GENERAL_TASK* const wheel = self.parent;
 
-  bool outside() { return !wheel; }
+  bool outside() override { return !wheel; }
 
-  void hurt() {
+  void hurt() override {
     Enemy::hurt();
     if (wheel) wheel->param->invBits |= InvBit::kInvincible;
   }
 
-  void die() {
+  void die() override {
     self.Common01(0, -10);
     dropItemAbove(toPixels(p.oldX), toPixels(p.oldY) - 16);
     if (wheel) Wheel{*wheel}.throwClownOff();
@@ -83,16 +87,18 @@ struct Hub : Enemy {
 };
 
 struct Clown : Enemy {
+  using Enemy::Enemy;
+
   enum Step { kFirstDrop, kSecondDrop, kLastDrop, kRiding, kFallingAway = 5 };
   int32_t& started = p.work[0];
   int32_t& step = p.work[1];
   int32_t& waitTimer = p.work[3];
   GENERAL_TASK* const wheel = self.parent;
 
-  void start() { p.y = rowTop(p.pixelX(), p.pixelY()); }
-  bool outside() { return step == kFallingAway && Enemy::outside(); }
+  void start() override { p.y = rowTop(p.pixelX(), p.pixelY()); }
+  bool outside() override { return step == kFallingAway && Enemy::outside(); }
 
-  void die() {
+  void die() override {
     self.Common01(0, -38);
     dropItemAbove(toPixels(p.oldX), toPixels(p.oldY - p.vy));
     if (wheel && step != kFallingAway) Wheel{* wheel}.clownGone = 1;

@@ -12,14 +12,16 @@ constexpr int kImpFrames = 13;
 constexpr int kHornLength = 16;
 
 struct Imp : Enemy {
+  using Enemy::Enemy;
+
   enum Step { kCreepingOut, kRising, kChasing };
   int32_t& goesLeft = p.work[0];
   int32_t& timer = p.work[1];
   int32_t& step = p.work[2];
   int32_t& started = p.work[4];
 
-  void start() { p.vx = goesLeft ? px(-1) : px(1); }
-  void gone() { --game.goblinImpCount; }
+  void start() override { p.vx = goesLeft ? px(-1) : px(1); }
+  void gone() override { --game.goblinImpCount; }
 
   void act() {
     if (step == kChasing) {
@@ -34,12 +36,14 @@ struct Imp : Enemy {
 };
 
 struct Horn : Enemy {
+  using Enemy::Enemy;
+
   enum Step { kRising, kUp, kSinking, kDown };
   int32_t& step = p.work[0];
   int32_t& timer = p.work[1];
   int32_t& started = p.work[2];
 
-  bool outside() { return !self.parent; }
+  bool outside() override { return !self.parent; }
 
   void act() {
     if (!self.parent) return;
@@ -73,16 +77,18 @@ struct Horn : Enemy {
 };
 
 struct Wall : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kAppearing, kStanding };
   int32_t& impTimer = p.work[0];
   int32_t& nextImpLeft = p.work[1];
   int32_t& started = p.work[3];
   int32_t& awake = p.work[4];
 
-  void start() { p.guard = 1; }
-  bool outside() { return false; }
+  void start() override { p.guard = 1; }
+  bool outside() override { return false; }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     if (heroDistance() < kWakeRange) awake = 1;
     self.setHidden(!awake);
     return !awake || (p.reqAnim == kStanding && Enemy::holdsStill());

@@ -11,13 +11,15 @@ constexpr int kRectLift = -4;
 constexpr int kStepDown = 3;
 
 struct HardHat : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kHiding, kOpen, kWalking };
   int32_t& started = p.work[0];
   int32_t& timer = p.work[1];
   int32_t& airFrames = p.work[3];
   int32_t& leftLedge = p.work[4];
 
-  void start() {
+  void start() override {
     p.guard = 1;
     p.rectOffY = kRectLift;
   }

@@ -10,15 +10,17 @@ constexpr fix8 kSpeed = px(3);
 constexpr int kAngleStep = 96;
 
 struct Jellyfish : Enemy {
+  using Enemy::Enemy;
+
   int32_t& drifting = p.work[0];
   int32_t& started = p.work[1];  // Shares the word: an angle of 0 becomes 1, which nobody sees.
   int32_t& bobAngle = p.work[1];
   int32_t& centreY = p.work[2];
   int32_t& surgeAngle = p.work[3];
 
-  bool outside() { return self.ScreenOutCheck(Edge::kSides | Edge::kBottom); }
-  void leave() {}
-  void gone() { --game.genCount6; }
+  bool outside() override { return self.ScreenOutCheck(Edge::kSides | Edge::kBottom); }
+  void leave() override {}
+  void gone() override { --game.genCount6; }
 
   void act() {
     drifting ? drift() : sink();

@@ -8,6 +8,8 @@ constexpr fix8 kSpeed = px(18);
 constexpr fix8 kLongestReach = px(248);
 
 struct Beam : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kTip, kTrail };
   int32_t& fired = p.work[0];
   int32_t& originX = p.work[1];

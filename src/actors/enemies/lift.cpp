@@ -13,6 +13,8 @@ constexpr PixelOffset kTurnPoint = {8, 11};  // within a corner chip
 enum Corner { kTopLeft, kTopRight, kBottomRight, kBottomLeft, kCorners };
 
 struct Lift : Enemy {
+  using Enemy::Enemy;
+
   enum Leg { kNoLeg, kLevelLeg, kUprightLeg };
   int32_t& started = p.work[0];
   int32_t& block = p.work[1];
@@ -21,14 +23,14 @@ struct Lift : Enemy {
   int32_t& nextVx = p.exWork[1];
   int32_t& nextVy = p.exWork[2];
 
-  void start() {
+  void start() override {
     block = game.GetBlockNo(p.pixelX() + 1, game.viewTop());
     if (game.stageNo == Stage::kBlast) nextVy = kSpeed;
     if (game.stageNo == Stage::kFortress4) nextVy = -kSpeed;
     trackSet = std::max(liftTrackSet(game.stageNo), 0);
   }
 
-  bool holdsStill() {
+  bool holdsStill() override {
     if (!Enemy::holdsStill()) return false;
     p.StopMove();
     carry();

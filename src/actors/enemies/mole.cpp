@@ -11,6 +11,8 @@ constexpr fix8 kFeelerLength = px(24);
 enum Pose { kDiggerUp, kDiggerDown, kBodyUp, kBodyDown };
 
 struct Digger : Enemy {
+  using Enemy::Enemy;
+
   enum Phase { kBoring, kBreakingOut };  // and clear of the ground after that
   int32_t& started = p.work[0];
   int32_t& slot = p.work[Work::kMoleSlot];
@@ -20,13 +22,15 @@ struct Digger : Enemy {
   const int down = p.reqAnim == kDiggerDown ? 1 : -1;
   bool dug = false;
 
-  void start() { body = makePart(Chara::kMole, down > 0 ? kBodyDown : kBodyUp, 0, 0, p.dir); }
-  void hurt() {}
-  bool outside() {
+  void start() override {
+    body = makePart(Chara::kMole, down > 0 ? kBodyDown : kBodyUp, 0, 0, p.dir);
+  }
+  void hurt() override {}
+  bool outside() override {
     return game.timeStopOn ? self.ScreenOutCheck(Edge::kSides) : dug && Enemy::outside();
   }
-  void leave() { removeActor(body); }
-  void gone() {
+  void leave() override { removeActor(body); }
+  void gone() override {
     if (slot >= 0 && slot < std::ssize(game.swarmSlot)) game.swarmSlot[slot] = 0;
   }
 
@@ -58,12 +62,14 @@ struct Digger : Enemy {
 };
 
 struct Body : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
 
-  void hurt() {}
+  void hurt() override {}
   void act() { self.Common03(); }
-  bool outside() { return !self.parent; }
-  void die() {
+  bool outside() override { return !self.parent; }
+  void die() override {
     if (self.parent) Digger{*self.parent}.gone();
     removeActor(self.parent);
     Enemy::die();

@@ -10,13 +10,15 @@ constexpr fix8 kLeapSpeed = px(5);
 constexpr int kCrouchFrames = 11;
 
 struct Monkey : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kClimbing, kPerched, kWatching, kLeaping, kCrouching };
   int32_t& started = p.work[0];
   int32_t& perchY = p.work[1];
   int32_t& crouchTimer = p.work[3];
   int32_t& awake = p.work[4];
 
-  void start() {
+  void start() override {
     perchY = p.y;
     p.y = rowTop(p.pixelX(), game.viewTop()) + px(kBlockHeight);
   }

@@ -8,11 +8,13 @@ namespace {
 constexpr int kShellsPerVolley = 6;
 
 struct Mortar : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kFiringFlat, kFiringSteep, kRaising, kLowering };
   int32_t& started = p.work[0];
   int32_t& shells = p.work[1];
 
-  void start() {
+  void start() override {
     if (placement() == 1) p.dir = Dir::kRight;
   }
 

@@ -18,6 +18,8 @@ uint16_t stayUntilDismissed(GENERAL_TASK& piece) {
 }
 
 struct Press : Enemy {
+  using Enemy::Enemy;
+
   enum Step { kHanging, kFalling, kResting, kRising };
   int32_t& started = p.work[0];
   int32_t& step = p.work[1];
@@ -26,7 +28,7 @@ struct Press : Enemy {
   ActorRef& shaft = self.child[0];
   ActorRef& housing = self.child[1];
 
-  void start() {
+  void start() override {
     if (game.stageNo == Stage::kSteel) {
       makeHousing(Kind::kPressBlock1, Chara::kPressBlock1, ImageSet::kPressBlock1);
     } else if (game.stageNo == Stage::kFortress2) {
@@ -40,8 +42,8 @@ struct Press : Enemy {
     housing = game.ObjCreate(kind, chara, imageSet, p.pixelX(), p.pixelY() - 17, 0);
   }
 
-  bool outside() { return self.ScreenOutCheck(Edge::kSides); }
-  void gone() {
+  bool outside() override { return self.ScreenOutCheck(Edge::kSides); }
+  void gone() override {
     if (shaft) dismissed(*shaft) = 1;
     if (housing) dismissed(*housing) = 1;
   }

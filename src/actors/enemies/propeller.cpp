@@ -10,19 +10,23 @@ constexpr int kRiseFrames = 13;
 enum Pose { kNest, kSpinningUp, kRising, kLeaping };
 
 struct Nest : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& timer = p.work[1];
 
-  void start() { timer = 3; }
-  bool holdsStill() { return self.FreezeEnemy2(); }
+  void start() override { timer = 3; }
+  bool holdsStill() override { return self.FreezeEnemy2(); }
   void act() { tendNest(timer, game.propellerCount, kMostHoppers, kLeaping, -32); }
 };
 
 struct Hopper : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& riseTimer = p.work[1];
 
-  void gone() { --game.propellerCount; }
+  void gone() override { --game.propellerCount; }
 
   void act() {
     if (p.reqAnim == kLeaping) {

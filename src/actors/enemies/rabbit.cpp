@@ -9,11 +9,13 @@ constexpr fix8 kHopLift = px(-20);
 constexpr fix8 kGravity = px(4);
 
 struct Rabbit : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kHopping, kLanding, kShooting };
   int32_t& started = p.work[0];
   int32_t& airborne = p.work[1];
 
-  void start() { self.faceHero(); }
+  void start() override { self.faceHero(); }
 
   void act() {
     switch (p.reqAnim) {

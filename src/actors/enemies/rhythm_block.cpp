@@ -9,6 +9,8 @@ constexpr int kShownFrames = 30;
 constexpr int kHiddenFrames = 20;
 
 struct RhythmBlock : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kShown, kVanishing };
   int32_t& inCycle = p.work[0];
   int32_t& hiddenTimer = p.work[1];

@@ -7,6 +7,8 @@ namespace {
 constexpr int kGraceFrames = 2;
 
 struct RideBlock : Enemy {
+  using Enemy::Enemy;
+
   int32_t& riddenFrames = p.work[1];
   int32_t& falling = p.work[2];
 

@@ -5,11 +5,13 @@
 namespace {
 
 struct Runner : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kInAir, kRunning };
   int32_t& started = p.work[0];
 
-  void gone() { --game.genCount38; }
-  void leave() {
+  void gone() override { --game.genCount38; }
+  void leave() override {
     if (MAP_EX_ENTRY* generator = linkedEntry(game.exList, p.spawnLink)) generator->state = 0;
   }
 

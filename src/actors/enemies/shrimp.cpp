@@ -10,6 +10,8 @@ constexpr int kLongSink = 10;
 constexpr int kShortSinksInARow = 3;
 
 struct Shrimp : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kDarting, kSinking };
   int32_t& timer = p.work[0];
   int32_t& extraSink = p.work[1];
@@ -18,8 +20,8 @@ struct Shrimp : Enemy {
   int32_t& sinks = p.work[5];
   int32_t& sinkFrames = p.work[6];
 
-  void start() { sinkFrames = kShortSink; }
-  void gone() {
+  void start() override { sinkFrames = kShortSink; }
+  void gone() override {
     if (fromAngler) --game.shrimpCount;
   }
 

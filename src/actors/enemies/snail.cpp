@@ -6,12 +6,14 @@
 namespace {
 
 struct Snail : Enemy {
+  using Enemy::Enemy;
+
   using enum SnailAnim::Pose;
   int32_t& thrownInWater = p.work[1];
   int32_t& shellLost = p.work[7];
   int32_t& started = p.exWork[1];
 
-  void hurt() {
+  void hurt() override {
     if (p.reqAnim == kFlyingShell) return;
     if (shellLost) Enemy::hurt();
     shellLost = 1;

@@ -7,14 +7,16 @@ namespace {
 constexpr int kShieldFrames = 28;
 
 struct Soldier : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kShielded, kShooting };
   enum Start { kNew, kAboutToHop, kSettled };
   int32_t& isPilot = p.work[0];
   int32_t& started = p.work[1];
   int32_t& shieldTimer = p.work[2];
 
-  void start() { p.guard = 1; }
-  bool outside() { return !isPilot && Enemy::outside(); }
+  void start() override { p.guard = 1; }
+  bool outside() override { return !isPilot && Enemy::outside(); }
 
   void act() {
     self.faceHero();

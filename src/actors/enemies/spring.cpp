@@ -12,6 +12,8 @@ constexpr fix8 kSpringRange = px(18);
 constexpr fix8 kKeepBouncingRange = px(21);
 
 struct Spring : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kWalking, kSprung };
   int32_t& started = p.work[1];
 

@@ -5,11 +5,13 @@
 namespace {
 
 struct Thrower : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kWaiting, kThrowing };
   int32_t& started = p.work[0];
   int32_t& countdown = p.work[1];
 
-  void start() { chooseWait(); }
+  void start() override { chooseWait(); }
   void chooseWait() { countdown = 5 + self.randomBelow(11); }
 
   void act() {

@@ -9,19 +9,21 @@ constexpr int kMostWorms = 3;
 constexpr int kWormLifeFrames = 30;
 
 struct Worm : Enemy {
+  using Enemy::Enemy;
+
   int32_t& started = p.work[0];
   int32_t& life = p.work[1];
   int32_t& throwSpeed = p.work[2];
   const bool justThrown = !started;
   bool burst = false;
 
-  void start() {
+  void start() override {
     p.vy = px(-15);
     life = kWormLifeFrames;
   }
-  bool holdsStill() { return !justThrown && Enemy::holdsStill(); }
-  bool outside() { return burst || Enemy::outside(); }
-  void gone() { --game.kuneCount; }
+  bool holdsStill() override { return !justThrown && Enemy::holdsStill(); }
+  bool outside() override { return burst || Enemy::outside(); }
+  void gone() override { --game.kuneCount; }
 
   void act() {
     if (!justThrown) {
@@ -36,12 +38,14 @@ struct Worm : Enemy {
 };
 
 struct Pipe : Enemy {
+  using Enemy::Enemy;
+
   enum Pose { kShut, kOpen };
   int32_t& started = p.work[3];
 
   // Even a destroyed pipe is back when the view returns.
-  void leave() {}
-  void gone() {
+  void leave() override {}
+  void gone() override {
     settlePending();
     self.releaseSpawnEntry();
   }
