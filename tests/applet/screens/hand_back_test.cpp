@@ -98,7 +98,7 @@ TEST_P(MenuHandBackTest, NoMenuHandsItsFingerToPlay) {
     calm();
     walk(menu.opening);
     press(menu.point);
-    stepUntil([] { return applet().ctrlFunc == scene<&APPLET::GameMainCtrl>; });
+    stepUntilScene(scene<&APPLET::GameMainCtrl>);
     calm();  // the page may have equipped a weapon
     expectSilenceUntilLifted(menu.point);
     lift();
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, MenuHandBackTest, testing::Range(1, 7));
 TEST_F(PageTest, TheFirstPressAfterAFingerClosedItCounts) {
   walk("menu WeaponSelectCtrl");
   press(kBack);
-  stepUntil([] { return applet().ctrlFunc == scene<&APPLET::GameMainCtrl>; });
+  stepUntilScene(scene<&APPLET::GameMainCtrl>);
   step(Key::kNone, 3);
   lift();
   step(Key::kNone, 3);
